@@ -1,0 +1,5 @@
+#include "frame/program.h"
+
+int main(int argc, char** argv) {
+    return frame::RunProgram(core::EditionId::Velmore, argc, argv);
+}

@@ -1,0 +1,1 @@
+// Comparison window library.

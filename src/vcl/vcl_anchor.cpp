@@ -1,0 +1,1 @@
+// Class-library layer.

@@ -1,0 +1,1 @@
+// Anchors the compiled-in text resources in their own library.
