@@ -1,0 +1,289 @@
+#include "vcl/form.h"
+
+#include "vcl/application.h"
+#include "vcl/dialogs.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTimer>
+
+namespace vcl {
+
+TForm::TForm(TComponent* owner, TFormStyle style) : QMainWindow(), TControl(owner, this), style_(style) {
+    if (style_ == fsMDIForm) {
+        mdiArea_ = new QMdiArea(this);
+        mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setCentralWidget(mdiArea_);
+        client_ = mdiArea_;
+        connect(mdiArea_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* w) {
+            if (!w) return;
+            if (auto* child = dynamic_cast<TForm*>(w->widget()))
+                SafeCall([&] { if (child->OnActivate) child->OnActivate(child); });
+        });
+    } else {
+        client_ = new QWidget(this);
+        setCentralWidget(client_);
+        client_->installEventFilter(this);
+    }
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+TForm::~TForm() {
+    // Owned components go first, while the window they sit on still exists.
+    DestroyComponents();
+    if (Application && Application->MainForm == this) Application->MainForm = nullptr;
+}
+
+int TForm::ClientWidth() const { return client_->width(); }
+int TForm::ClientHeight() const { return client_->height(); }
+
+void TForm::SetClientSize(int width, int height) {
+    const QSize extra = size() - client_->size();
+    resize(width + extra.width(), height + extra.height());
+}
+
+TWindowState TForm::WindowState() const {
+    const QWidget* w = subWindow_ ? static_cast<const QWidget*>(subWindow_) : this;
+    if (w->isMinimized()) return wsMinimized;
+    if (w->isMaximized()) return wsMaximized;
+    return wsNormal;
+}
+
+void TForm::SetWindowState(TWindowState s) {
+    QWidget* w = subWindow_ ? static_cast<QWidget*>(subWindow_) : this;
+    if (s == wsMinimized) w->showMinimized();
+    else if (s == wsMaximized) w->showMaximized();
+    else w->showNormal();
+}
+
+void TForm::AttachToFrame() {
+    if (subWindow_ || style_ != fsMDIChild) return;
+    TForm* frame = Application ? Application->MainForm : nullptr;
+    if (!frame || !frame->MdiArea()) return;
+    subWindow_ = frame->MdiArea()->addSubWindow(this);
+    subWindow_->setAttribute(Qt::WA_DeleteOnClose, true);
+}
+
+void TForm::Show() {
+    if (style_ == fsMDIChild) {
+        AttachToFrame();
+        if (subWindow_) {
+            QMainWindow::show();
+            subWindow_->show();
+            subWindow_->widget()->setFocus();
+            if (QMdiArea* area = subWindow_->mdiArea()) area->setActiveSubWindow(subWindow_);
+            return;
+        }
+    }
+    QMainWindow::show();
+    raise();
+    activateWindow();
+}
+
+void TForm::Hide() {
+    if (subWindow_) subWindow_->hide();
+    QMainWindow::hide();
+}
+
+bool TForm::Close() {
+    QPointer<TForm> self(this);
+    if (subWindow_) {
+        QPointer<QMdiSubWindow> sub(subWindow_);
+        sub->close();
+        return !self || !sub || sub->isHidden();
+    }
+    QMainWindow::close();
+    return !self || isHidden();
+}
+
+void TForm::Release() {
+    if (subWindow_) subWindow_->deleteLater();
+    else deleteLater();
+}
+
+TCloseAction TForm::RunCloseProtocol() {
+    bool canClose = true;
+    SafeCall([&] { if (OnCloseQuery) OnCloseQuery(this, canClose); });
+    if (!canClose) return caNone;
+    TCloseAction action = style_ == fsMDIChild ? caMinimize : caHide;
+    if (Application && Application->MainForm == this) action = caFree;
+    SafeCall([&] { if (OnClose) OnClose(this, action); });
+    return action;
+}
+
+void TForm::closeEvent(QCloseEvent* e) {
+    QPointer<TForm> self(this);
+    const TCloseAction action = RunCloseProtocol();
+    if (!self) return;
+    if (inModalLoop_ && action != caNone) {
+        if (modalResult_ == mrNone) modalResult_ = mrCancel;
+        e->ignore();
+        if (quitModal_) quitModal_();
+        return;
+    }
+    switch (action) {
+        case caNone:
+            e->ignore();
+            break;
+        case caHide:
+            e->ignore();
+            Hide();
+            break;
+        case caMinimize:
+            e->ignore();
+            SetWindowState(wsMinimized);
+            break;
+        case caFree:
+            if (Application && Application->MainForm == this) {
+                e->accept();
+                Application->Terminate();
+            } else if (subWindow_) {
+                e->accept();  // the MDI frame window frees itself and us
+            } else {
+                e->accept();
+                deleteLater();
+            }
+            break;
+    }
+}
+
+int TForm::ShowModal() {
+    DialogRequest r;
+    r.kind = DialogKind::Modal;
+    r.caption = Caption();
+    r.form = this;
+    r.showReal = [](const DialogRequest& req) {
+        TForm* f = req.form;
+        DialogAnswer a;
+        QEventLoop loop;
+        f->modalResult_ = mrNone;
+        f->inModalLoop_ = true;
+        f->quitModal_ = [&loop] { loop.quit(); };
+        f->setWindowModality(Qt::ApplicationModal);
+        f->QMainWindow::show();
+        f->raise();
+        f->activateWindow();
+        QPointer<TForm> alive(f);
+        if (f->modalResult_ == mrNone) loop.exec();
+        if (alive) {
+            f->inModalLoop_ = false;
+            f->quitModal_ = nullptr;
+            f->QMainWindow::hide();
+            f->setWindowModality(Qt::NonModal);
+            a.result = f->modalResult_;
+        }
+        return a;
+    };
+    return Dialogs().Run(r).result;
+}
+
+void TForm::SetModalResult(int r) {
+    modalResult_ = r;
+    if (r != mrNone && inModalLoop_ && quitModal_) quitModal_();
+}
+
+void TForm::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    SafeCall([&] { if (OnShow) OnShow(this); });
+}
+
+void TForm::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    SafeCall([&] { if (OnResize) OnResize(this); });
+}
+
+bool TForm::event(QEvent* e) {
+    const bool r = QMainWindow::event(e);
+    if (!subWindow_ && style_ != fsMDIChild) {
+        if (e->type() == QEvent::WindowActivate)
+            SafeCall([&] { if (OnActivate) OnActivate(this); });
+        else if (e->type() == QEvent::WindowDeactivate)
+            SafeCall([&] { if (OnDeactivate) OnDeactivate(this); });
+    }
+    return r;
+}
+
+bool TForm::eventFilter(QObject* o, QEvent* e) {
+    // OnPaint runs after the paint, from the event loop: a handler may show
+    // a dialog, which must not happen inside a paint event.
+    if (o == client_ && e->type() == QEvent::Paint && OnPaint && !paintPending_) {
+        paintPending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            paintPending_ = false;
+            SafeCall([&] { if (OnPaint) OnPaint(this); });
+        });
+    }
+    return QMainWindow::eventFilter(o, e);
+}
+
+int TForm::MDIChildCount() const {
+    if (!mdiArea_) return 0;
+    int n = 0;
+    for (QMdiSubWindow* w : mdiArea_->subWindowList())
+        if (dynamic_cast<TForm*>(w->widget())) ++n;
+    return n;
+}
+
+TForm* TForm::MDIChildren(int i) const {
+    if (!mdiArea_) return nullptr;
+    int n = 0;
+    // Most recently activated first, as the platform numbers them.
+    const auto list = mdiArea_->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (int k = list.size() - 1; k >= 0; --k) {
+        if (auto* f = dynamic_cast<TForm*>(list[k]->widget())) {
+            if (n == i) return f;
+            ++n;
+        }
+    }
+    return nullptr;
+}
+
+TForm* TForm::ActiveMDIChild() const {
+    if (!mdiArea_) return nullptr;
+    QMdiSubWindow* w = mdiArea_->currentSubWindow();
+    return w ? dynamic_cast<TForm*>(w->widget()) : nullptr;
+}
+
+void TForm::Tile() {
+    if (!mdiArea_) return;
+    // Qt tiles in a grid; vertical tiling puts the windows side by side.
+    const auto list = mdiArea_->subWindowList();
+    if (list.isEmpty()) return;
+    const QRect area = mdiArea_->viewport()->rect();
+    const int n = list.size();
+    for (int i = 0; i < n; ++i) {
+        QMdiSubWindow* w = list[i];
+        w->showNormal();
+        if (TileMode == tbVertical)
+            w->setGeometry(area.width() * i / n, 0, area.width() / n, area.height());
+        else
+            w->setGeometry(0, area.height() * i / n, area.width(), area.height() / n);
+    }
+}
+
+void TForm::Cascade() {
+    if (mdiArea_) mdiArea_->cascadeSubWindows();
+}
+
+void TForm::ArrangeIcons() {
+    if (!mdiArea_) return;
+    // Minimized windows line up along the bottom edge.
+    const QRect area = mdiArea_->viewport()->rect();
+    int x = 0;
+    for (QMdiSubWindow* w : mdiArea_->subWindowList()) {
+        if (!w->isMinimized()) continue;
+        const QSize s = w->size();
+        w->move(x, area.height() - s.height());
+        x += s.width();
+    }
+}
+
+void TForm::Next() {
+    if (mdiArea_) mdiArea_->activateNextSubWindow();
+}
+
+}  // namespace vcl

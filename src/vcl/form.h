@@ -1,0 +1,93 @@
+#pragma once
+// TForm: a window of the program. A plain form is a top-level window; an MDI
+// frame holds MDI children in its client area; an MDI child lives in the
+// frame of Application->MainForm. Close runs the close protocol (OnCloseQuery,
+// OnClose with its action); ShowModal goes through the dialog service.
+
+#include "vcl/control.h"
+
+#include <QMainWindow>
+#include <functional>
+
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace vcl {
+
+using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
+enum TTileMode { tbHorizontal, tbVertical };
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+
+class TForm : public QMainWindow, public TControl {
+    Q_OBJECT
+public:
+    explicit TForm(TComponent* owner, TFormStyle style = fsNormal);
+    ~TForm() override;
+
+    TFormStyle FormStyle() const { return style_; }
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString& c) { setWindowTitle(c); }
+    QWidget* ClientWidget() const override { return client_; }
+    int ClientWidth() const;
+    int ClientHeight() const;
+    void SetClientSize(int width, int height);
+    TWindowState WindowState() const;
+    void SetWindowState(TWindowState s);
+
+    void Show();
+    void Hide();
+    // Asks the form to close (the close protocol); true when it closed.
+    bool Close();
+    // Frees the form once the current event is done.
+    void Release();
+
+    int ShowModal();
+    int ModalResult() const { return modalResult_; }
+    void SetModalResult(int r);
+
+    bool KeyPreview = false;
+    TKeyEvent OnKeyDown;
+    TNotifyEvent OnShow;
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
+    TNotifyEvent OnPaint;  // after the form painted, once the event is done
+    TNotifyEvent OnResize;
+    TCloseEvent OnClose;
+    TCloseQueryEvent OnCloseQuery;
+
+    // MDI frame
+    QMdiArea* MdiArea() const { return mdiArea_; }
+    int MDIChildCount() const;
+    TForm* MDIChildren(int i) const;
+    TForm* ActiveMDIChild() const;
+    TTileMode TileMode = tbHorizontal;
+    void Tile();
+    void Cascade();
+    void ArrangeIcons();
+    void Next();
+
+    // MDI child: its frame window inside the MDI area (nullptr before shown).
+    QMdiSubWindow* SubWindow() const { return subWindow_; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    TCloseAction RunCloseProtocol();
+    void AttachToFrame();
+    TFormStyle style_;
+    QWidget* client_ = nullptr;
+    QMdiArea* mdiArea_ = nullptr;
+    QMdiSubWindow* subWindow_ = nullptr;
+    int modalResult_ = mrNone;
+    bool inModalLoop_ = false;
+    bool paintPending_ = false;
+    std::function<void()> quitModal_;
+};
+
+}  // namespace vcl
