@@ -15,6 +15,7 @@ namespace {
 // grid read alike.
 const QColor kGrass(0xdd, 0xe8, 0xd0);
 const QColor kAsphalt(0x62, 0x66, 0x6b);
+const QColor kSlowLane(0x8b, 0x90, 0x96);
 const QColor kIsland(0x8c, 0xbf, 0x6a);
 const QColor kIslandEdge(0x55, 0x86, 0x3f);
 const QColor kCentreLine(0xf2, 0xc2, 0x30);
@@ -86,16 +87,31 @@ QPainterPath grow(const QPainterPath& path, double by) {
     return path.united(stroker.createStroke(path)).simplified();
 }
 
-// The carriageway: ring and legs, with the inner corners between a leg and
-// the ring rounded (grow the road, then grow the grass back over it).
-QPainterPath carriageway(const Geometry& g, int legs) {
+// A ring of the given radius with legs of the given half width, the inner
+// corners between a leg and the ring rounded (grow the road, then grow the
+// grass back over it).
+QPainterPath ringWithLegs(const Geometry& g, int legs, double radius, double halfWidth, double fillet) {
     QPainterPath road;
-    road.addEllipse(g.centre, g.ringOuter, g.ringOuter);
-    for (int k = 0; k < legs; ++k) road = road.united(legPath(g, legAngle(k, legs), g.halfWidth));
+    road.addEllipse(g.centre, radius, radius);
+    for (int k = 0; k < legs; ++k) road = road.united(legPath(g, legAngle(k, legs), halfWidth));
     QPainterPath all;
     all.addRect(QRectF(-kSketchWidth, -kSketchHeight, 3 * kSketchWidth, 3 * kSketchHeight));
-    const QPainterPath grass = all.subtracted(grow(road, g.fillet));
-    return all.subtracted(grow(grass, g.fillet));
+    const QPainterPath grass = all.subtracted(grow(road, fillet));
+    return all.subtracted(grow(grass, fillet));
+}
+
+// The road surface. With a median the slow lanes, along the outer edge of the
+// ring and of every leg, are lighter and set off from the fast lanes by a
+// green strip, drawn as the edge of the fast-lane area so that it bends from
+// each leg into the ring with the kerb.
+void drawCarriageway(QPainter& p, const Geometry& g, int legs, bool median) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(median ? kSlowLane : kAsphalt);
+    p.drawPath(ringWithLegs(g, legs, g.ringOuter, g.halfWidth, g.fillet));
+    if (!median) return;
+    p.setPen(QPen(kIsland, g.stripWidth));
+    p.setBrush(kAsphalt);
+    p.drawPath(ringWithLegs(g, legs, g.stripRadius, g.stripOffset, g.fillet + 2));
 }
 
 void drawArrowHead(QPainter& p, const QPointF& tip, const QPointF& dir, double size) {
@@ -118,37 +134,13 @@ void drawCirculation(QPainter& p, const Geometry& g, int legs, bool median) {
     }
 }
 
-void drawLegMarkings(QPainter& p, const Geometry& g, int legs, bool median) {
+void drawCentreLines(QPainter& p, const Geometry& g, int legs) {
     for (int k = 0; k < legs; ++k) {
-        const double deg = legAngle(k, legs);
-        const double a = qDegreesToRadians(deg);
+        const double a = qDegreesToRadians(legAngle(k, legs));
         const QPointF u(qCos(a), -qSin(a));
-        const QPointF n(-u.y(), u.x());
         // Centre line, from just outside the ring to the edge.
         p.setPen(QPen(kCentreLine, 1.6, Qt::SolidLine, Qt::FlatCap));
         p.drawLine(g.centre + u * (g.ringOuter + 3), g.centre + u * kSketchWidth);
-        if (!median) continue;
-        // Separation strips between fast and slow lanes; they start where they
-        // meet the ring's strip, so the slow lane runs on around the ring.
-        p.setPen(QPen(kIsland, g.stripWidth, Qt::SolidLine, Qt::FlatCap));
-        const double start = qSqrt(g.stripRadius * g.stripRadius - g.stripOffset * g.stripOffset);
-        for (int side : {-1, 1})
-            p.drawLine(g.centre + u * start + n * (side * g.stripOffset),
-                       g.centre + u * kSketchWidth + n * (side * g.stripOffset));
-    }
-    if (!median) return;
-    // The ring's strip, from one leg's strip to the next leg's.
-    const double gap = qRadiansToDegrees(qAsin(g.stripOffset / g.stripRadius));
-    const QRectF box(g.centre - QPointF(g.stripRadius, g.stripRadius), QSizeF(2 * g.stripRadius, 2 * g.stripRadius));
-    p.setPen(QPen(kIsland, g.stripWidth, Qt::SolidLine, Qt::FlatCap));
-    p.setBrush(Qt::NoBrush);
-    for (int k = 0; k < legs; ++k) {
-        const double from = legAngle(k, legs) + gap;
-        const double span = 360.0 / legs - 2 * gap;
-        QPainterPath arc;
-        arc.arcMoveTo(box, from);
-        arc.arcTo(box, from, span);
-        p.drawPath(arc);
     }
 }
 
@@ -210,10 +202,8 @@ QImage drawRoundaboutSketch(int legs, bool median) {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kAsphalt);
-    p.drawPath(carriageway(g, legs));
-    drawLegMarkings(p, g, legs, median);
+    drawCarriageway(p, g, legs, median);
+    drawCentreLines(p, g, legs);
     drawIsland(p, g);
     drawCirculation(p, g, legs, median);
     drawLegNumbers(p, g, legs);
