@@ -212,7 +212,7 @@ private slots:
         QTest::newRow("into the short row, unread columns") << 1100.0f << 0.5f << -1.0f;
         QTest::newRow("on the short row's key") << 1190.0f << 0.1f << 0.951f;
         QTest::newRow("beyond the short row") << 1300.0f << 0.1f << -1.0f;
-        QTest::newRow("complete part") << 255.0f << 0.5f << 0.89025f;
+        QTest::newRow("complete rows") << 255.0f << 0.5f << 0.89025f;
     }
     void shortRightTurnFile() {
         QFETCH(float, ped);
