@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cmath>
 
 namespace core {
@@ -112,11 +114,19 @@ SaveResult WriteProjectFile(const AnalysisSheet& sheet, const QString& fileName)
         return SaveResult{false, tx(QStringLiteral("project.cannotWrite"))
                                      .arg(QDir::toNativeSeparators(fileName), why)};
     };
-    if (!file.open(QIODevice::WriteOnly)) return failed(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return failed(why);
+    // Unbuffered, so that a short write (a full disk) shows in write()'s
+    // count: the buffered path can drop it and commit a truncated file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed(file.errorString());
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) {
+            const QString why = file.error() != QFileDevice::NoError ? file.errorString()
+                                                                     : QString::fromLocal8Bit(strerror(errno));
+            file.cancelWriting();
+            return failed(why);
+        }
+        done += n;
     }
     if (!file.commit()) return failed(file.errorString());
     return {};
