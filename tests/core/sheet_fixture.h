@@ -59,4 +59,30 @@ inline core::AnalysisSheet projectSheet(core::EditionId ed, int legs) {
     return s;
 }
 
+// The sheet behind the rep_<edition>_<n>_<median|nomedian>.htm fixtures.
+inline core::AnalysisSheet reportSheet(core::EditionId ed, int legs, bool median) {
+    core::AnalysisSheet s;
+    fillGrid(s);
+    const bool r = ed == core::EditionId::Roundabout;
+    s.title = r ? QString("中山路 圓環分析") : QString("Main St. Roundabout");
+    s.anaman = r ? QString("王小明") : QString("J. Smith");
+    s.FD = r ? QString("中山圓環") : QString("Main Circle");
+    s.compan = r ? QString("交通局") : QString("City Traffic Dept.");
+    s.OD = r ? QString("台北市") : QString("Springfield");
+    s.jurisdict = "";
+    s.date = QDate(2026, 3, 5);
+    s.anatime = "07:00-09:00";
+    s.anayear = "2030";
+    s.prodescript = "Phase <2> & \"east\" leg";
+    s.icnum = QString::number(legs);
+    s.median = median;
+    s.position = 0;
+    s.positionText = r ? QString("中心商業區") : QString("CBD");
+    s.fp = "0.9";
+    s.cap = "2345.6";
+    s.vc = "0.85";
+    s.los = "D";
+    return s;
+}
+
 }  // namespace fixture
