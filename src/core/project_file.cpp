@@ -88,6 +88,11 @@ int ProjectFileLineCount(int legs, EditionId order) {
     return 17 + (order == EditionId::Roundabout ? 22 : 21) * legs + 4 * legs * legs;
 }
 
+bool MayHoldUnknown(int line, int legs, EditionId order) {
+    const int last = ProjectFileLineCount(legs, order);
+    return line == 2 || line == 3 || (line >= 5 && line <= 10) || (line > last - 3 && line <= last);
+}
+
 QStringList ProjectFileLines(const AnalysisSheet& s, int legs, EditionId order) {
     QStringList out;
     out.reserve(ProjectFileLineCount(legs, order));
@@ -215,8 +220,7 @@ bool ReadProjectValues(const QString& fileName, ProjectValues& out, EditionId or
 }
 
 void FillSheet(const ProjectValues& v, AnalysisSheet& s) {
-    const int have = v.valuesRead;
-    auto has = [&](int line) { return line <= have; };
+    auto has = [&](int line) { return v.has(line); };
     auto stopAt = [&](int line) {
         if (const ProjectValues::BadValue* b = v.badValueOn(line)) throw EConvertError(b->message);
     };

@@ -28,6 +28,11 @@ constexpr int DateLine = 4;
 constexpr int MedianLine = 12;
 constexpr int AreaTypeLine = 13;
 
+// Whether the writer puts "???" for an empty text on this 1-based line: the
+// eight descriptive texts (lines 2, 3, 5 to 10) and the three roundabout
+// results at the end.
+bool MayHoldUnknown(int line, int legs, EditionId order);
+
 // 17 + 22N + 4N² (roundabout) or 17 + 21N + 4N² (velmore).
 int ProjectFileLineCount(int legs, EditionId order);
 
@@ -90,6 +95,8 @@ struct ProjectValues {
     bool legCountAbove7 = false; // the file asked for more columns than the grid has
     QList<BadValue> badValues;   // date, leg count, median and area type that do not convert
 
+    // Whether the file reached the value on this 1-based line.
+    bool has(int line) const { return line >= 1 && line <= valuesRead; }
     const BadValue* badValueOn(int line) const;
     bool complete() const { return !endedEarly && badValues.isEmpty() && !legCountAbove7; }
 };

@@ -203,6 +203,12 @@ private slots:
         QCOMPARE(l.size(), lines);
         QCOMPARE(l[10], QString::number(legs) + "  ");
         QCOMPARE(l.last(), QString("D"));
+        // "???" stands for an empty text on exactly these lines.
+        for (int line = 1; line <= lines; ++line) {
+            const bool unknownLine = line == 2 || line == 3 || (line >= 5 && line <= 10) || line > lines - 3;
+            QCOMPARE(MayHoldUnknown(line, legs, ed), unknownLine);
+        }
+        QVERIFY(!MayHoldUnknown(lines + 1, legs, ed));
     }
 
     void roundTripKeepsEveryCell_data() { writesTheFixtureLineByLine_data(); }
