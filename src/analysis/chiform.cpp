@@ -36,9 +36,9 @@ void TChiForm::FormCreate(TObject*) {
     AreaFactor = 1.0f;
     DateTimePicker->SetDateTime(QDateTime::currentDateTime());
     if (!Frame() || !Frame()->OpeningFile()) panel_title->SetCaption(core::tx("analysis.title.new"));
-    FwTable = LoadFactorTable(0);
-    FgTable = LoadFactorTable(1);
-    FrTable = LoadFactorTable(2);
+    LoadFactorTable(0);
+    LoadFactorTable(1);
+    LoadFactorTable(2);
     ChangeFlags.fill(false);
     ShowRoundaboutPicture(UD_icnum->Position(), chk_median->Checked());
     MaxLegs = GridLegs;

@@ -7,6 +7,7 @@
 // these texts (core::AnalysisSheet) that the window makes and takes back.
 
 #include "core/analysis_sheet.h"
+#include "core/factor_tables.h"
 #include "vcl/form.h"
 
 #include <QString>
@@ -32,10 +33,6 @@ class TUpDown;
 
 namespace analysis {
 
-// One factor table as read from its file: rows of single-precision numbers.
-// Values the file did not hold are missing from the rows.
-using FactorTable = std::vector<std::vector<float>>;
-
 class TChiForm : public vcl::TForm {
     Q_OBJECT
 public:
@@ -50,14 +47,18 @@ public:
     QString PromptFileName;
     QString ReportFileName;
     std::array<bool, 9> ChangeFlags{};
-    FactorTable FwTable, FgTable, FrTable;
+    // The window's own copies of the three factor tables (FwTable, FgTable,
+    // FrTable), read once at creation.
+    core::FactorTables Tables;
     // The loader's message when the last roundabout picture did not load
     // (empty after a good load); the picture box shows it in place of a sketch.
     QString PictureError;
 
     // ---- steps of the window -------------------------------------------
     void FormCreate(vcl::TObject* Sender);
-    FactorTable LoadFactorTable(int kind);
+    // Reads table kind 0 (lane width), 1 (grade) or 2 (right turn) into
+    // Tables; a file that cannot be opened is reported in an error box.
+    core::FactorLoadStatus LoadFactorTable(int kind);
     float LookupFw(float width) const;
     float LookupFg(float grade) const;
     float LookupFr(float pedestrians, float ratio) const;
@@ -159,6 +160,7 @@ private:
     void LayoutClient();
     void ShowStatus(const QString& text);
     bool gridBuilt_ = false;
+    int mainBoxHeight_ = 553;  // sbox_main, until the splitter moves
 };
 
 }  // namespace analysis

@@ -21,7 +21,7 @@ T* Make(vcl::TComponent* owner, vcl::TControl* parent, int left, int top, int wi
 }
 
 // A fixed caption; width < 0 lets it size itself to its text.
-inline vcl::TLabel* Caption(vcl::TComponent* owner, vcl::TControl* parent, const QString& text,
+inline vcl::TLabel* Title(vcl::TComponent* owner, vcl::TControl* parent, const QString& text,
                             int left, int top, int width = -1, int height = 17) {
     auto* l = new vcl::TLabel(owner);
     l->SetParent(parent);

@@ -18,7 +18,7 @@
 
 using namespace vcl;
 using core::tx;
-using analysis::build::Caption;
+using analysis::build::Title;
 using analysis::build::Make;
 
 namespace analysis {
@@ -35,10 +35,14 @@ void TChiForm::CreateDesignControls() {
     sbox_main = Make<TScrollBox>(this, this, 0, 0, 1000, MainBoxHeight);
     sbox_main->Name = "sbox_main";
     sbox_main->VertScrollBar()->SetSmooth(true);
+    sbox_main->HorzScrollBar()->SetVisible(false);
     split_main = Make<TSplitter>(this, this, 0, MainBoxHeight, 1000, SplitterHeight);
     split_main->Name = "split_main";
     split_main->SetControl(sbox_main);
-    split_main->OnMoved = [this](TObject*) { LayoutClient(); };
+    split_main->OnMoved = [this](TObject*) {
+        mainBoxHeight_ = sbox_main->Height();
+        LayoutClient();
+    };
     // The report's browser control takes this place.
     panel_browser = Make<TPanel>(this, this, 0, MainBoxHeight + SplitterHeight, 1000, 200);
     panel_browser->Name = "panel_browser";
@@ -50,7 +54,7 @@ void TChiForm::CreateDesignControls() {
     child_SBar->SetCaption(tx("analysis.sbar.0") + QStringLiteral("    ") + tx("analysis.sbar.1"));
 
     // Left side of sbox_main: shortcut, file panel, picture and LOS table.
-    lab_fast = Caption(this, sbox_main, tx("analysis.lab_fast"), 8, 14, 76, 17);
+    lab_fast = Title(this, sbox_main, tx("analysis.lab_fast"), 8, 14, 76, 17);
     lab_fast->SetColor(RGB(255, 255, 128));
     panel_file = Make<TPanel>(this, sbox_main, 4, 40, 262, 238);
     panel_file->Name = "panel_file";
@@ -72,6 +76,7 @@ void TChiForm::CreateDesignControls() {
     sbox_data = Make<TScrollBox>(this, sbox_main, 0, 0, DataBoxWidth, MainBoxHeight);
     sbox_data->Name = "sbox_data";
     sbox_data->VertScrollBar()->SetIncrement(24);
+    sbox_data->HorzScrollBar()->SetVisible(false);
 
     panel_title = Make<TPanel>(this, sbox_data, 11, 8, 705, 33);
     panel_title->Name = "panel_title";
@@ -97,15 +102,17 @@ void TChiForm::CreateDesignControls() {
 void TChiForm::LayoutClient() {
     const int w = ClientWidth();
     const int h = ClientHeight();
-    const int mainH = std::min(sbox_main->Height(), std::max(40, h - StatusBarHeight - SplitterHeight - 40));
+    // The data area keeps its height; a window too low for it and the
+    // browser gives the browser what is left, down to nothing.
+    const int mainH = std::max(40, std::min(mainBoxHeight_, h - StatusBarHeight - SplitterHeight));
     sbox_main->SetBounds(0, 0, w, mainH);
     split_main->SetBounds(0, mainH, w, SplitterHeight);
     const int browserTop = mainH + SplitterHeight;
     panel_browser->SetBounds(0, browserTop, w, std::max(0, h - StatusBarHeight - browserTop));
     child_SBar->SetBounds(0, h - StatusBarHeight, w, StatusBarHeight);
     // sbox_data keeps to the right edge of sbox_main at its full height.
-    const QWidget* view = sbox_main->viewport();
-    sbox_data->SetBounds(std::max(270, view->width() - DataBoxWidth), 0, DataBoxWidth, view->height());
+    const int frame = 2 * sbox_main->frameWidth();
+    sbox_data->SetBounds(std::max(270, w - frame - DataBoxWidth), 0, DataBoxWidth, mainH - frame);
 }
 
 void TChiForm::CreateProjectDataPanel() {
@@ -131,7 +138,7 @@ void TChiForm::CreateProjectDataPanel() {
         const int boxLeft = labelLeft + 128;
         const int boxWidth = b.row == 4 ? 476 : (b.column == 0 ? 210 : 205);
         const QString name = QString::fromLatin1(b.name);
-        *b.label = Caption(this, panel_basdata, tx("analysis.lab_" + name), labelLeft, top + 2, 124, 17);
+        *b.label = Title(this, panel_basdata, tx("analysis.lab_" + name), labelLeft, top + 2, 124, 17);
         (*b.label)->Name = "lab_" + name;
         if (!b.edit) {
             DateTimePicker = Make<TDateTimePicker>(this, panel_basdata, boxLeft, top, boxWidth, 21);
@@ -169,7 +176,7 @@ void TChiForm::CreateGeometryBox() {
     gbox_geo->Name = "gbox_geo";
     gbox_geo->SetCaption(tx("analysis.gbox_geo"));
 
-    Caption(this, gbox_geo, tx("analysis.lab_icnum"), 12, 28, 150, 17);
+    Title(this, gbox_geo, tx("analysis.lab_icnum"), 12, 28, 150, 17);
     edt_icnum = Make<TEdit>(this, gbox_geo, 168, 26, 33, 21);
     edt_icnum->Name = "edt_icnum";
     edt_icnum->SetText("4");
@@ -193,12 +200,12 @@ void TChiForm::CreateGeometryBox() {
     chk_median->SetCaption(tx("analysis.chk_median"));
     chk_median->SetChecked(true);
 
-    Caption(this, gbox_geo, tx("analysis.lab_position"), 12, 60, 150, 17);
+    Title(this, gbox_geo, tx("analysis.lab_position"), 12, 60, 150, 17);
     cbo_position = Make<TComboBox>(this, gbox_geo, 168, 58, 120, 21);
     cbo_position->Name = "cbo_position";
     cbo_position->SetItems({tx("analysis.cbo_position.0"), tx("analysis.cbo_position.1")});
     cbo_position->SetItemIndex(1);
-    Caption(this, gbox_geo, tx("analysis.lab_fp"), 300, 60, 190, 17);
+    Title(this, gbox_geo, tx("analysis.lab_fp"), 300, 60, 190, 17);
     edt_fp = Make<TEdit>(this, gbox_geo, 494, 58, 50, 21);
     edt_fp->Name = "edt_fp";
     edt_fp->SetText("1.0");

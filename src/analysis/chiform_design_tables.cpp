@@ -12,7 +12,7 @@
 
 using namespace vcl;
 using core::tx;
-using analysis::build::Caption;
+using analysis::build::Title;
 using analysis::build::Make;
 
 namespace analysis {
@@ -31,7 +31,7 @@ void TChiForm::CreateTableTitles() {
     // fw, grade, fg).
     const int secTops[6] = {20, 56, 86, 128, 156, 192};
     for (int i = 0; i < 6; ++i) {
-        TLabel* t = Caption(this, gbox_secdata, tx(QStringLiteral("analysis.secdata.%1").arg(i)), TitleLeft,
+        TLabel* t = Title(this, gbox_secdata, tx(QStringLiteral("analysis.secdata.%1").arg(i)), TitleLeft,
                             secTops[i] + 1, TitleWidth, 19);
         if (i == 3 || i == 5) t->SetFontColor(FactorTitleColour);
     }
@@ -41,7 +41,7 @@ void TChiForm::CreateTableTitles() {
     gbox_icdata->SetCaption(tx("analysis.gbox_icdata"));
     const int icTops[3] = {26, 56, 86};
     for (int i = 0; i < 3; ++i)
-        Caption(this, gbox_icdata, tx(QStringLiteral("analysis.icdata.%1").arg(i)), TitleLeft, icTops[i] + 1,
+        Title(this, gbox_icdata, tx(QStringLiteral("analysis.icdata.%1").arg(i)), TitleLeft, icTops[i] + 1,
                 TitleWidth, 19);
 
     // Kept on the form, hidden: it never gets cells and enters no calculation.
@@ -49,7 +49,7 @@ void TChiForm::CreateTableTitles() {
     gbox_fhv->Name = "gbox_fhv";
     gbox_fhv->SetCaption(tx("analysis.gbox_fhv"));
     for (int i = 0; i < 5; ++i)
-        Caption(this, gbox_fhv, tx(QStringLiteral("analysis.fhv.%1").arg(i)), TitleLeft, 20 + 20 * i, TitleWidth, 17);
+        Title(this, gbox_fhv, tx(QStringLiteral("analysis.fhv.%1").arg(i)), TitleLeft, 20 + 20 * i, TitleWidth, 17);
     gbox_fhv->Hide();
 }
 
@@ -76,18 +76,18 @@ void TChiForm::CreateFlowDisplay() {
     gbox_flowq = Make<TGroupBox>(this, tab_p15, 0, 0, 681, 348);
     gbox_flowq->Name = "gbox_flowq";
     for (TGroupBox* box : {gbox_flow, gbox_flowq}) {
-        TLabel* entering = Caption(this, box, tx("analysis.flow.entering"), 170, 26, 500, 17);
+        TLabel* entering = Title(this, box, tx("analysis.flow.entering"), 170, 26, 500, 17);
         entering->SetAlignment(taCenter);
         entering->SetFontBold(true);
-        TLabel* leaving = Caption(this, box, tx("analysis.flow.leaving"), 12, 86, 110, 17);
+        TLabel* leaving = Title(this, box, tx("analysis.flow.leaving"), 12, 86, 110, 17);
         leaving->SetFontBold(true);
-        TLabel* unit = Caption(this, box, tx("analysis.flow.unit"), 440, 6, 230, 17);
+        TLabel* unit = Title(this, box, tx("analysis.flow.unit"), 440, 6, 230, 17);
         unit->SetAlignment(taRightJustify);
     }
-    lab_ttv = Caption(this, gbox_flowq, tx("analysis.lab_ttv"), 12, 301, 150, 17);
+    lab_ttv = Title(this, gbox_flowq, tx("analysis.lab_ttv"), 12, 301, 150, 17);
     lab_ttv->Name = "lab_ttv";
     lab_ttv->SetFontBold(true);
-    lab_tip = Caption(this, gbox_flowdisplay, tx("analysis.lab_tip"), 12, 407, 600, 17);
+    lab_tip = Title(this, gbox_flowdisplay, tx("analysis.lab_tip"), 12, 407, 600, 17);
     lab_tip->Name = "lab_tip";
     lab_tip->SetFontColor(RGB(0, 128, 0));
 }
@@ -97,7 +97,7 @@ void TChiForm::CreateResultBoxes() {
     gbox_secresult->Name = "gbox_secresult";
     gbox_secresult->SetCaption(tx("analysis.gbox_secresult"));
     for (int r = 0; r < core::ResultRows; ++r) {
-        TLabel* t = Caption(this, gbox_secresult, tx(QStringLiteral("analysis.secres.%1").arg(r)), TitleLeft,
+        TLabel* t = Title(this, gbox_secresult, tx(QStringLiteral("analysis.secres.%1").arg(r)), TitleLeft,
                             34 + 25 * r + 1, TitleWidth, 19);
         // Rows 1 and 4 head the two flow pairs below them; they hold no cells.
         if (r == 1 || r == 4 || r == 7 || r == 8) t->SetFontBold(true);
@@ -118,15 +118,15 @@ void TChiForm::CreateResultBoxes() {
                         {&lab_los, "analysis.result.los", "analysis.result.losUnit", "lab_los"}};
     for (int i = 0; i < 3; ++i) {
         const int top = 20 + 26 * i;
-        Caption(this, gbox_result, tx(rows[i].title), 16, top + 1, 200, 20);
-        TLabel* v = Caption(this, gbox_result, QString(), 224, top, 110, 22);
+        Title(this, gbox_result, tx(rows[i].title), 16, top + 1, 200, 20);
+        TLabel* v = Title(this, gbox_result, QString(), 224, top, 110, 22);
         v->Name = rows[i].name;
         v->SetAlignment(taCenter);
         v->SetColor(clInfoBk);
         v->SetFontBold(true);
         v->SetFontColor(RGB(0, 64, 128));
         *rows[i].value = v;
-        if (rows[i].unit) Caption(this, gbox_result, tx(rows[i].unit), 342, top + 1, 60, 20);
+        if (rows[i].unit) Title(this, gbox_result, tx(rows[i].unit), 342, top + 1, 60, 20);
     }
     lab_cap->SetCaption("0");
 }
@@ -135,10 +135,10 @@ void TChiForm::CreateLosTable() {
     panel_los = Make<TPanel>(this, tab_los, 8, 6, 240, 186);
     panel_los->Name = "panel_los";
     panel_los->SetBevelOuter(bvNone);
-    TLabel* head = Caption(this, panel_los, tx("analysis.los.head"), 0, 0, 60, 24);
+    TLabel* head = Title(this, panel_los, tx("analysis.los.head"), 0, 0, 60, 24);
     head->SetHint(tx("analysis.los.head.hint"));
     head->SetShowHint(true);
-    TLabel* headVc = Caption(this, panel_los, tx("analysis.los.headVc"), 62, 0, 170, 24);
+    TLabel* headVc = Title(this, panel_los, tx("analysis.los.headVc"), 62, 0, 170, 24);
     for (TLabel* h : {head, headVc}) {
         h->SetAlignment(taCenter);
         h->SetFontBold(true);
@@ -148,11 +148,11 @@ void TChiForm::CreateLosTable() {
     for (int i = 0; i < 6; ++i) {
         const QString key = QStringLiteral("analysis.los.") + QLatin1String(letters[i]);
         const int top = 26 + 26 * i;
-        TLabel* letter = Caption(this, panel_los, QLatin1String(letters[i]), 0, top, 60, 24);
+        TLabel* letter = Title(this, panel_los, QLatin1String(letters[i]), 0, top, 60, 24);
         letter->SetAlignment(taCenter);
         letter->SetFontBold(true);
         letter->SetColor(clCream);
-        TLabel* vc = Caption(this, panel_los, tx(key), 62, top, 170, 24);
+        TLabel* vc = Title(this, panel_los, tx(key), 62, top, 170, 24);
         vc->SetAlignment(taCenter);
         vc->SetColor(clCream);
         const QString hint = tx(key + QStringLiteral(".hint"));
