@@ -1,0 +1,78 @@
+#include "vcl/instance.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <unistd.h>
+
+namespace vcl {
+
+namespace {
+constexpr int kWaitMs = 2000;
+const QByteArray kRaise = QByteArrayLiteral("raise\n");
+}  // namespace
+
+QString TInstanceLock::SocketPath(const QString& name) {
+    // A hash keeps the socket name short and free of odd characters whatever
+    // the title holds; the readable part is only for people looking around.
+    const QString hash =
+        QString::fromLatin1(QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+    QString readable;
+    for (QChar c : name)
+        if (c.isLetterOrNumber() && c.unicode() < 128) readable += c;
+    readable = readable.left(24);
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QDir(runtime).exists())
+        return runtime + QStringLiteral("/%1-%2.lock").arg(readable, hash);
+    return QDir::tempPath() + QStringLiteral("/%1-%2-%3.lock").arg(readable).arg(getuid()).arg(hash);
+}
+
+TInstanceLock::TInstanceLock(const QString& name, QObject* parent) : QObject(parent), path_(SocketPath(name)) {}
+
+TInstanceLock::~TInstanceLock() {
+    if (server_) server_->close();  // removes the socket file
+}
+
+bool TInstanceLock::SignalRunning() {
+    QLocalSocket socket;
+    socket.connectToServer(path_);
+    if (!socket.waitForConnected(kWaitMs)) return false;
+    socket.write(kRaise);
+    socket.waitForBytesWritten(kWaitMs);
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(kWaitMs);
+    return true;
+}
+
+bool TInstanceLock::Acquire() {
+    if (server_) return true;
+    auto* server = new QLocalServer(this);
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server->listen(path_)) {
+        // A socket file left by a copy that crashed answers nobody; only then
+        // is it taken over.
+        if (SignalRunning()) {
+            delete server;
+            return false;
+        }
+        QLocalServer::removeServer(path_);
+        if (!server->listen(path_)) {
+            delete server;
+            return false;
+        }
+    }
+    server_ = server;
+    connect(server_, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* s = server_->nextPendingConnection()) {
+            connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+            connect(s, &QLocalSocket::readyRead, this, [this, s] {
+                if (!s->canReadLine()) return;
+                if (s->readLine() == kRaise && OnRaiseRequest) OnRaiseRequest();
+            });
+        }
+    });
+    return true;
+}
+
+}  // namespace vcl
