@@ -42,6 +42,9 @@ TForm::TForm(TComponent* owner, TFormStyle style) : QMainWindow(), TControl(owne
 }
 
 TForm::~TForm() {
+    // Closing the window on the way down activates and deactivates children;
+    // nothing of this form may answer that any more.
+    if (mdiArea_) mdiArea_->disconnect(this);
     // Owned components go first, while the window they sit on still exists.
     DestroyComponents();
     if (Application && Application->MainForm == this) Application->MainForm = nullptr;

@@ -34,12 +34,16 @@ TInstanceLock::~TInstanceLock() {
     if (server_) server_->close();  // removes the socket file
 }
 
-bool TInstanceLock::SignalRunning() {
+bool TInstanceLock::SignalRunning() { return Ping(true); }
+
+bool TInstanceLock::Ping(bool raise) {
     QLocalSocket socket;
     socket.connectToServer(path_);
     if (!socket.waitForConnected(kWaitMs)) return false;
-    socket.write(kRaise);
-    socket.waitForBytesWritten(kWaitMs);
+    if (raise) {
+        socket.write(kRaise);
+        socket.waitForBytesWritten(kWaitMs);
+    }
     socket.disconnectFromServer();
     if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(kWaitMs);
     return true;
@@ -47,20 +51,15 @@ bool TInstanceLock::SignalRunning() {
 
 bool TInstanceLock::Acquire() {
     if (server_) return true;
+    // Listening would replace a live copy's socket file, so ask first. A
+    // socket file left by a copy that crashed answers nobody and is taken over.
+    if (Ping(false)) return false;
+    QLocalServer::removeServer(path_);
     auto* server = new QLocalServer(this);
     server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server->listen(path_)) {
-        // A socket file left by a copy that crashed answers nobody; only then
-        // is it taken over.
-        if (SignalRunning()) {
-            delete server;
-            return false;
-        }
-        QLocalServer::removeServer(path_);
-        if (!server->listen(path_)) {
-            delete server;
-            return false;
-        }
+        delete server;
+        return false;
     }
     server_ = server;
     connect(server_, &QLocalServer::newConnection, this, [this] {

@@ -30,6 +30,8 @@ public:
     static QString SocketPath(const QString& name);
 
 private:
+    // True when a copy holding the name answered; raise asks it to come to the front.
+    bool Ping(bool raise);
     QString path_;
     QLocalServer* server_ = nullptr;
 };
