@@ -179,6 +179,7 @@ void TMainForm::BuildToolBar() {
     cbo_url->SetParent(SpeedBar);
     cbo_url->SetBounds(544, 6, 385, cbo_url->sizeHint().height());
     cbo_url->SetHint(core::tx("frame.hint.cbo_url"));
+    cbo_url->SetImeName(core::tx("frame.imeName"));
     cbo_url->SetShowHint(true);
     cbo_url->OnKeyPress = [this](TObject* s, QChar& key) { cbo_urlKeyPress(s, key); };
 

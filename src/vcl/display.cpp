@@ -11,8 +11,10 @@ namespace {
 
 DisplayHooks g_hooks;
 
+}  // namespace
+
 // xrandr lists each connected output followed by its modes, one per line.
-QString OutputOffering(const QString& query, const QString& mode) {
+QString XrandrOutputOffering(const QString& query, const QString& mode) {
     QString output;
     const QStringList lines = query.split('\n');
     for (const QString& line : lines) {
@@ -25,6 +27,8 @@ QString OutputOffering(const QString& query, const QString& mode) {
     return QString();
 }
 
+namespace {
+
 bool RealChange(int width, int height) {
     // Only an X11 display can be switched this way.
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
@@ -32,7 +36,7 @@ bool RealChange(int width, int height) {
     QProcess query;
     query.start(QStringLiteral("xrandr"), {QStringLiteral("--query")});
     if (!query.waitForFinished(5000) || query.exitCode() != 0) return false;
-    const QString output = OutputOffering(QString::fromLocal8Bit(query.readAllStandardOutput()), mode);
+    const QString output = XrandrOutputOffering(QString::fromLocal8Bit(query.readAllStandardOutput()), mode);
     if (output.isEmpty()) return false;
     QProcess set;
     set.start(QStringLiteral("xrandr"), {QStringLiteral("--output"), output, QStringLiteral("--mode"), mode});

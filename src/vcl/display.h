@@ -4,6 +4,7 @@
 // Tests replace both through SetDisplayHooks.
 
 #include <QSize>
+#include <QString>
 #include <functional>
 
 namespace vcl {
@@ -12,6 +13,10 @@ QSize CurrentDisplayMode();
 // Switches to width x height where the display offers that mode; true when
 // it did. Failures are the caller's to ignore.
 bool ChangeDisplayMode(int width, int height);
+
+// The connected output of an `xrandr --query` listing that offers mode
+// ("1024x768"); empty when none does.
+QString XrandrOutputOffering(const QString& query, const QString& mode);
 
 struct DisplayHooks {
     std::function<QSize()> currentMode;

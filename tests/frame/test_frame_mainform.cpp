@@ -5,6 +5,7 @@
 #include "vcl/application.h"
 #include "vcl/clipboard.h"
 #include "vcl/display.h"
+#include "vcl/instance.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -316,6 +317,7 @@ private slots:
         QCOMPARE(frame->cbo_url->Width(), 385);
         QCOMPARE(frame->cbo_url->Hint(), QString("網址列|網址列"));
         QCOMPARE(frame->SpeedBar->height(), 33);
+        QCOMPARE(frame->cbo_url->ImeName(), QString("中文 (繁體) - 新注音"));
     }
 
     void statusLine_panelsAndProgressOverPanel0() {
@@ -518,6 +520,19 @@ private slots:
         for (QAction* act : frame->WindowMenu->SubMenu()->actions())
             if (act->text().contains("ROUNDABOUT")) ++n;
         QCOMPARE(n, listed);
+    }
+
+    void laterStart_bringsTheFrameToTheFront() {
+        MakeFrame();
+        frame->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame));
+        frame->showMinimized();
+        QVERIFY(frame->isMinimized());
+        // What a second start of this program does before it ends.
+        vcl::TInstanceLock later("Harnfeld-Ovanta/roundabout");
+        QVERIFY(later.SignalRunning());
+        QTRY_VERIFY(!frame->isMinimized());
+        QVERIFY(!later.Acquire());
     }
 
     // Closing ends the program; these come last, as the message loop is gone after them.

@@ -93,6 +93,34 @@ private slots:
         QVERIFY(!Clipboard()->HasFormat(CF_TEXT));
     }
 
+    void xrandr_findsTheOutputOfferingTheMode_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("output");
+        const QString head = "Screen 0: minimum 8 x 8, current 1280 x 1024, maximum 32767 x 32767\n";
+        QTest::newRow("offered") << head + "VGA-1 disconnected (normal left inverted right x axis y axis)\n"
+                                           "HDMI-1 connected primary 1280x1024+0+0 (normal) 376mm x 301mm\n"
+                                           "   1280x1024     60.02*+  75.02\n"
+                                           "   1024x768      75.03    60.00\n"
+                                           "   800x600       60.32\n"
+                                 << "HDMI-1";
+        QTest::newRow("only on a disconnected output")
+            << head + "VGA-1 disconnected (normal left inverted right x axis y axis)\n"
+                      "   1024x768      60.00\n"
+                      "HDMI-1 connected 1280x1024+0+0 (normal) 376mm x 301mm\n"
+                      "   1280x1024     60.02*+\n"
+            << "";
+        QTest::newRow("similar mode is not it") << head + "DP-1 connected 1280x1024+0+0\n"
+                                                          "   1024x7680     60.00\n"
+                                                          "   11024x768     60.00\n"
+                                                << "";
+        QTest::newRow("empty") << "" << "";
+    }
+    void xrandr_findsTheOutputOfferingTheMode() {
+        QFETCH(QString, query);
+        QFETCH(QString, output);
+        QCOMPARE(XrandrOutputOffering(query, "1024x768"), output);
+    }
+
     void displayMode_hooksStandInForTheScreen() {
         int changes = 0;
         DisplayHooks hooks;
