@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QLocalServer>
+#include <QLockFile>
 #include <QLocalSocket>
 #include <unistd.h>
 
@@ -51,6 +52,11 @@ bool TInstanceLock::Ping(bool raise) {
 
 bool TInstanceLock::Acquire() {
     if (server_) return true;
+    // Two copies started at the same moment must not both get past the
+    // question below: the asking and the listening happen under a lock file.
+    QLockFile guard(path_ + QStringLiteral(".guard"));
+    guard.setStaleLockTime(10000);
+    if (!guard.tryLock(kWaitMs * 2)) return false;
     // Listening would replace a live copy's socket file, so ask first. A
     // socket file left by a copy that crashed answers nobody and is taken over.
     if (Ping(false)) return false;

@@ -62,7 +62,8 @@ private slots:
         Start(first, "roundabout");
         QVERIFY(first.waitForStarted(kStartMs));
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(LockSocket("roundabout")), kStartMs);
-        QVERIFY(!QFileInfo::exists(folder + "old.htm"));  // the first start emptied the folder
+        // The first start empties the folder (a little after it took the lock).
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(folder + "old.htm"), kStartMs);
 
         // The running copy writes a report.
         {

@@ -498,6 +498,25 @@ private slots:
         QCOMPARE(frame->CloseRefusals, 0);
     }
 
+    void childHelpMenu_mergedBehindTheFramesMenus() {
+        MakeFrame();
+        frame->resize(800, 600);
+        frame->Show();
+        TCloseAction answer = caFree;
+        auto* child = new TForm(app.get(), fsMDIChild);
+        auto* menu = new TMainMenu(child);
+        auto* help = new TMenuItem(child);
+        help->SetCaption("說明(&H)");
+        help->GroupIndex = 1;  // the analysis window's Help menu
+        help->Add(new TMenuItem(child));
+        menu->Add(help);
+        child->SetMenu(menu);
+        child->OnClose = [&answer](TObject*, TCloseAction& a) { a = answer; };
+        child->Show();
+        frame->ShowChildCommands();
+        QCOMPARE(BarTexts(frame), (QStringList{"檔案(&F)", "編輯(&E)", "檢視(&V)", "視窗(&W)", "說明(&H)"}));
+    }
+
     void windowMenu_listsChildrenInRoundaboutOnly_data() {
         QTest::addColumn<int>("edition");
         QTest::addColumn<int>("listed");
