@@ -555,24 +555,48 @@ private slots:
     }
 
     // Closing ends the program; these come last, as the message loop is gone after them.
+    void closeProtocol_refusingChildKeepsTheFrameOpen_data() {
+        QTest::addColumn<bool>("activeRefuses");
+        QTest::newRow("the active child refuses") << true;
+        QTest::newRow("the other child refuses") << false;
+    }
     void closeProtocol_refusingChildKeepsTheFrameOpen() {
+        QFETCH(bool, activeRefuses);
         MakeFrame();
         frame->resize(800, 600);
         frame->Show();
         TCloseAction keep = caNone, go = caFree;
-        QPointer<TForm> a = MakeChild("ROUNDABOUT1", &keep);
-        QPointer<TForm> b = MakeChild("ROUNDABOUT2", &go);
+        // The child shown last is the active one.
+        QPointer<TForm> a = MakeChild("ROUNDABOUT1", activeRefuses ? &go : &keep);
+        QPointer<TForm> b = MakeChild("ROUNDABOUT2", activeRefuses ? &keep : &go);
+        QPointer<TForm> refusing = activeRefuses ? b : a;
+        QPointer<TForm> closing = activeRefuses ? a : b;
         frame->FileExitItem->Click();
         QCOMPARE(frame->CloseRefusals, 1);
         QVERIFY(frame->isVisible());
         QVERIFY(!app->Terminated());
-        QTRY_VERIFY(b.isNull());
-        QVERIFY(!a.isNull());
+        QTRY_VERIFY(closing.isNull());
+        QVERIFY(!refusing.isNull());
+        QCOMPARE(frame->MDIChildCount(), 1);
         // Once the last child agrees, the frame closes and the program ends.
         keep = caFree;
         QVERIFY(frame->Close());
         QCOMPARE(frame->CloseRefusals, 0);
         QVERIFY(app->Terminated());
+    }
+
+    void closeProtocol_allChildrenCloseEndsTheProgram() {
+        MakeFrame();
+        frame->resize(800, 600);
+        frame->Show();
+        TCloseAction go = caFree;
+        QPointer<TForm> a = MakeChild("ROUNDABOUT1", &go);
+        QPointer<TForm> b = MakeChild("ROUNDABOUT2", &go);
+        QPointer<TForm> c = MakeChild("ROUNDABOUT3", &go);
+        QVERIFY(frame->Close());
+        QCOMPARE(frame->CloseRefusals, 0);
+        QVERIFY(app->Terminated());
+        QTRY_VERIFY(a.isNull() && b.isNull() && c.isNull());
     }
 
     void closeProtocol_withoutChildrenEndsTheProgram() {
