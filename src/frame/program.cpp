@@ -9,34 +9,39 @@
 
 namespace frame {
 
+void RunGuarded(vcl::TApplication& app, const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const std::exception& e) {
+        app.HandleException(e);
+    } catch (...) {
+        app.ShowException(QString());
+    }
+}
+
 int RunProgram(core::EditionId edition, int argc, char** argv) {
     core::setEdition(edition);
     QApplication qtApp(argc, argv);
     QApplication::setApplicationName(core::edition().name());
-    // 1. The application object and its title.
     vcl::TApplication app;
-    try {
+    RunGuarded(app, [&app] {
+        // 1. The application object and its title.
         app.Title = core::tx("frame.appTitle");
         // 2. The long-lived windows, owned by the application, in this order:
         // the frame, then the About box, the start dialog and (roundabout)
         // the comparison window.
         auto* frame = new TMainForm(&app);
         app.MainForm = frame;
-        // 3.
-        if (!app.Terminated()) {
-            // Without a window manager "maximized" means nothing; the size
-            // of the screen's free area comes close.
-            if (QScreen* screen = QGuiApplication::primaryScreen()) frame->setGeometry(screen->availableGeometry());
-            frame->SetWindowState(vcl::wsMaximized);
-            frame->Show();
-            app.Run();
-        }
-    } catch (const std::exception& e) {
-        // 4. Whatever escapes the run is shown, then the program ends normally.
-        app.HandleException(e);
-    } catch (...) {
-        app.ShowException(QString());
-    }
+        // 3. A second copy has asked for the end already in the frame's
+        // creation and never shows its window.
+        if (app.Terminated()) return;
+        // Without a window manager "maximized" means nothing; the size of
+        // the screen's free area comes close.
+        if (QScreen* screen = QGuiApplication::primaryScreen()) frame->setGeometry(screen->availableGeometry());
+        frame->SetWindowState(vcl::wsMaximized);
+        frame->Show();
+        app.Run();
+    });
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "core/edition.h"
+#include "core/convert.h"
 #include "frame/main_form.h"
+#include "frame/program.h"
 #include "support/scripted_dialogs.h"
 #include "support/testenv.h"
 #include "vcl/application.h"
@@ -552,6 +554,25 @@ private slots:
         QVERIFY(later.SignalRunning());
         QTRY_VERIFY(!frame->isMinimized());
         QVERIFY(!later.Acquire());
+    }
+
+    void entryPoint_showsWhatEscapesTheRun_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("class-library exception") << 0 << "'1,5' is not a valid floating point value.";
+        QTest::newRow("standard exception") << 1 << "bad things.";
+        QTest::newRow("anything else: empty message") << 2 << "";
+    }
+    void entryPoint_showsWhatEscapesTheRun() {
+        QFETCH(int, kind);
+        QFETCH(QString, shown);
+        app->Title = "Ovanta";
+        dialogs->expectMessage("Ovanta", shown, MB_OK | MB_ICONSTOP, IDOK);
+        RunGuarded(*app, [&] {
+            if (kind == 0) throw core::EConvertError("'1,5' is not a valid floating point value");
+            if (kind == 1) throw std::runtime_error("bad things");
+            throw 42;
+        });  // and nothing escapes
     }
 
     // Closing ends the program; these come last, as the message loop is gone after them.
