@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLocalServer>
 #include <QLockFile>
+#include <QStandardPaths>
 #include <QLocalSocket>
 #include <unistd.h>
 
@@ -23,10 +24,13 @@ QString TInstanceLock::SocketPath(const QString& name) {
     for (QChar c : name)
         if (c.isLetterOrNumber() && c.unicode() < 128) readable += c;
     readable = readable.left(24);
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir(runtime).exists())
-        return runtime + QStringLiteral("/%1-%2.lock").arg(readable, hash);
-    return QDir::tempPath() + QStringLiteral("/%1-%2-%3.lock").arg(readable).arg(getuid()).arg(hash);
+    // The user's runtime folder ($XDG_RUNTIME_DIR, or a private folder Qt
+    // makes and checks in the temporary folder): no other user can put a
+    // socket there that would answer for this program.
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (runtime.isEmpty() || !QDir(runtime).exists())
+        return QDir::tempPath() + QStringLiteral("/%1-%2-%3.lock").arg(readable).arg(getuid()).arg(hash);
+    return runtime + QStringLiteral("/%1-%2.lock").arg(readable, hash);
 }
 
 TInstanceLock::TInstanceLock(const QString& name, QObject* parent) : QObject(parent), path_(SocketPath(name)) {}

@@ -25,8 +25,7 @@ public:
     // Called in the holder when a later copy asks for the front.
     std::function<void()> OnRaiseRequest;
 
-    // Where the socket lives: the per-user runtime folder, else the temporary
-    // folder with the user's id in the name.
+    // Where the socket lives: the user's private runtime folder.
     static QString SocketPath(const QString& name);
 
 private:
