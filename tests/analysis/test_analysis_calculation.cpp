@@ -226,6 +226,8 @@ private slots:
         frame.reset();
         dialogs.reset();
         core::setEdition(core::EditionId::Roundabout);
+        const auto tops = QApplication::topLevelWidgets();
+        QVERIFY(std::none_of(tops.begin(), tops.end(), [](QWidget* t) { return t->isVisible(); }));
     }
 
     void fiveLegs_everySectionAsTheFormulasGive_data() {

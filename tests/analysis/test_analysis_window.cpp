@@ -18,6 +18,9 @@
 #include "vcl/pagecontrol.h"
 #include "vcl/updown.h"
 
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 
 using analysis::TChiForm;
@@ -50,6 +53,8 @@ private slots:
         frame.reset();
         dialogs.reset();
         core::setEdition(core::EditionId::Roundabout);
+        const auto tops = QApplication::topLevelWidgets();
+        QVERIFY(std::none_of(tops.begin(), tops.end(), [](QWidget* t) { return t->isVisible(); }));
     }
 
     void newWindow_showsTheDefaults() {
@@ -323,6 +328,35 @@ private slots:
         }
     }
 
+    void partialFactorTable_readsWhatThereIsWithoutAWord() {
+        QTemporaryDir dir;
+        for (const QString& f : QDir::current().entryList({"*.ini", "*.bmp"}, QDir::Files))
+            QFile::copy(QDir::current().filePath(f), dir.filePath(f));
+        QFile::remove(dir.filePath("ROFfw.ini"));
+        QVERIFY(QFile::copy(rbtest::fixtureDir() + "/calc_fw_partial.ini", dir.filePath("ROFfw.ini")));
+        rbtest::FakeFrame partial(dir.path());
+        analysis::SetFrame(&partial);
+        TChiForm* w = NewWindow();  // no dialog expected
+        analysis::SetFrame(frame.get());
+        QCOMPARE(w->LookupFw(2.5f), 0.867f);
+        QCOMPARE(w->LookupFw(3.4f), 0.967f);   // the row whose upper key is there
+        QCOMPARE(w->LookupFw(3.65f), -1.0f);   // needs keys that were not read
+        QVERIFY(w->btn_end->Enabled());
+    }
+    void insideTheFrame_opensMaximisedAsAChild() {
+        auto* mdi = new TForm(app.get(), fsMDIForm);
+        app->MainForm = mdi;
+        mdi->resize(900, 700);
+        mdi->Show();
+        TChiForm* w = NewWindow();
+        w->Show();
+        QVERIFY(w->SubWindow());
+        QTRY_VERIFY(w->SubWindow()->isMaximized());
+        QCOMPARE(mdi->ActiveMDIChild(), w);
+        delete w;
+        app->MainForm = nullptr;
+        delete mdi;
+    }
     void missingPicture_windowIsBuiltAndTheBoxSaysWhy() {
         frame->absent << "4legyes.bmp" << "3legno.bmp";
         TChiForm* w = NewWindow();
