@@ -107,6 +107,82 @@ private slots:
         QVERIFY(!w->edt_icnum->Modified());
         QVERIFY(!w->edt_flow[0][0]->Modified());
     }
+    void newWindow_cellLooks() {
+        TChiForm* w = NewWindow();
+        QCOMPARE(w->lab_fw[2]->Color(), clSkyBlue);
+        QCOMPARE(w->lab_fg[2]->Color(), clSkyBlue);
+        QCOMPARE(w->lab_secres[9][2]->Color(), clSkyBlue);
+        QCOMPARE(w->lab_secres[0][2]->Color(), clBtnFace);
+        QCOMPARE(w->lab_secres[0][2]->FontColor(), RGB(255, 0, 0));
+        QCOMPARE(w->lab_secres[0][2]->FontSize(), 14);
+        QCOMPARE(w->lab_secname[2]->FontColor(), RGB(255, 0, 0));
+        QCOMPARE(w->lab_secname[2]->FontSize(), 15);
+        QCOMPARE(w->lab_secname[2]->Height(), 18);
+        QCOMPARE(w->lab_secname[2]->Alignment(), taCenter);
+        QVERIFY(!w->lab_secname[2]->AutoSize());
+        QCOMPARE(w->lab_legno[2]->Color(), RGB(255, 255, 170));
+        QCOMPARE(w->lab_legno[2]->Height(), 17);
+        QCOMPARE(w->edt_flow[3][2]->Color(), RGB(128, 255, 128));
+        QCOMPARE(w->lab_flowq[3][2]->Color(), RGB(128, 255, 128));
+        QCOMPARE(w->lab_flowq[2][2]->Color(), clCream);
+        QCOMPARE(w->lab_legq[2]->Color(), clCream);
+        QCOMPARE(w->edt_flow[2][2]->MaxLength(), 4);
+        QCOMPARE(w->edt_lane[2]->MaxLength(), 1);
+        QCOMPARE(w->edt_width[2]->MaxLength(), 4);
+        QCOMPARE(w->edt_grade[2]->MaxLength(), 5);
+        QCOMPARE(w->edt_phf[2]->MaxLength(), 4);
+        QCOMPARE(w->edt_ped[2]->MaxLength(), 4);
+        QCOMPARE(w->edt_icnum->MaxLength(), 1);
+        QCOMPARE(w->edt_icnum->Color(), RGB(255, 255, 128));
+        QCOMPARE(w->edt_fp->Color(), clBtnFace);
+        QCOMPARE(w->lab_cap->Color(), clInfoBk);
+        QVERIFY(w->lab_cap->FontBold());
+        QCOMPARE(w->lab_vc->FontColor(), RGB(0, 64, 128));
+        QCOMPARE(w->UD_icnum->Min(), 3);
+        QCOMPARE(w->UD_icnum->Max(), 7);
+        QVERIFY(!w->UD_icnum->Wrap());
+        QCOMPARE(w->UD_icnum->Associate(), w->edt_icnum);
+        QCOMPARE(w->lab_exitlegq[4]->Caption(), QString("5"));
+        QCOMPARE(w->lab_exitlegq[4]->Left(), 128);
+        QCOMPARE(w->lab_exitlegq[4]->Top(), 86 + 56 * 4);
+        QCOMPARE(w->lab_exitlegq[4]->Width(), 32);
+    }
+    void sheet_roundTripsEveryText() {
+        TChiForm* a = NewWindow();
+        a->edt_anaman->SetText("Lin");
+        a->DateTimePicker->SetDate(QDate(2001, 2, 3));
+        a->edt_icnum->SetText("6");
+        a->chk_median->SetChecked(false);
+        a->ArrangeDataControls(6, false);
+        for (int c = 0; c < 7; ++c) {
+            a->edt_width[c]->SetText(QString::number(3 + c * 0.1));
+            a->lab_fw[c]->SetCaption(QString("0.9%1").arg(c));
+            for (int R = 0; R < 14; ++R) a->edt_flow[R][c]->SetText(QString::number(R * 10 + c));
+        }
+        a->btn_endClick(a);
+        const core::AnalysisSheet s = a->ToSheet();
+        QCOMPARE(s.flowqVisible[1][0], false);
+        QCOMPARE(s.flowqVisible[2][5], true);
+        QCOMPARE(s.flowqVisible[2][6], false);
+        TChiForm* b = NewWindow();
+        b->FromSheet(s);
+        b->ArrangeDataControls(6, false);
+        const core::AnalysisSheet t = b->ToSheet();
+        QCOMPARE(t.anaman, QString("Lin"));
+        QCOMPARE(t.date, QDate(2001, 2, 3));
+        QCOMPARE(t.icnum, QString("6"));
+        QCOMPARE(t.median, false);
+        QCOMPARE(t.width, s.width);
+        QCOMPARE(t.fw, s.fw);
+        QCOMPARE(t.flow, s.flow);
+        QCOMPARE(t.flowq, s.flowq);
+        QCOMPARE(t.flowqVisible, s.flowqVisible);
+        QCOMPARE(t.secres, s.secres);
+        QCOMPARE(t.legq, s.legq);
+        QCOMPARE(t.cap, s.cap);
+        QCOMPARE(t.los, s.los);
+        QVERIFY(!b->edt_flow[0][0]->Modified());
+    }
     void newWindowWhileOpening_leavesTheTitleForTheReader() {
         frame->opening = true;
         TChiForm* w = NewWindow();
