@@ -142,7 +142,8 @@ bool THelpWindow::LoadFile(const QString& path) {
 
 bool THelpWindow::ShowTopic(const QString& object) {
     if (!chm_->IsOpen()) return false;
-    if (object.isEmpty() || !chm_->Exists(object)) {
+    // Read, not only looked up: a damaged file may list a topic it cannot give.
+    if (object.isEmpty() || chm_->Read(object).isEmpty()) {
         ShowError(core::tx(QStringLiteral("help.error.topic")).arg(object));
         return false;
     }

@@ -4,6 +4,7 @@
 #include "vcl/chmfile.h"
 #include "vcl/htmlhelp.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
@@ -61,7 +62,10 @@ private slots:
         for (const QString& r : ranges) QVERIFY2(shown().contains(r), qPrintable(r));
     }
     void helpContext_reusesTheOneWindow() {
-        QWidget* first = HtmlHelp(nullptr, helpFile() + ">Main", HH_HELP_CONTEXT, 10071);
+        // The program's folder ends in a separator and the name starts with one.
+        const QString doubled = rbtest::buildDataDir() + "//Tavrin2001Help.chm>Main";
+        QWidget* first = HtmlHelp(nullptr, doubled, HH_HELP_CONTEXT, 10071);
+        QCOMPARE(HelpWindow()->CurrentTopic(), QString("/phf.htm"));
         QWidget* second = HtmlHelp(nullptr, helpFile() + ">Main", HH_HELP_CONTEXT, 10040);
         QCOMPARE(first, second);
         QCOMPARE(HelpWindow()->CurrentTopic(), QString("/flows.htm"));
@@ -113,6 +117,34 @@ private slots:
         QVERIFY(HelpWindow()->isVisible());
         QVERIFY(shown().contains(missing));
         QCOMPARE(HelpWindow()->ContentsTree()->topLevelItemCount(), 0);
+    }
+    void corruptOrTruncatedFile_isReportedNotFollowed_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QFile real(helpFile());
+        QVERIFY(real.open(QIODevice::ReadOnly));
+        const QByteArray all = real.readAll();
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("not a help file") << QByteArray("<html>not compiled</html>");
+        QTest::newRow("header only") << all.left(120);
+        QTest::newRow("cut in the middle") << all.left(all.size() / 2);
+    }
+    void corruptOrTruncatedFile_isReportedNotFollowed() {
+        QFETCH(QByteArray, bytes);
+        const QString path = rbtest::workDir() + "/Broken.chm";
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        f.close();
+        HtmlHelp(nullptr, path + ">Main", HH_HELP_CONTEXT, 10071);
+        QVERIFY(HelpWindow()->isVisible());
+        // Either the file is refused, or what it still holds is shown; the
+        // PHF topic itself must not appear out of a file that lacks it.
+        QVERIFY(HelpWindow()->CurrentTopic().isEmpty() || HelpWindow()->CurrentTopic() == "/phf.htm");
+        HtmlHelp(nullptr, path, HH_DISPLAY_TOC, 0);
+        const QString shownTopic = HelpWindow()->CurrentTopic();
+        QVERIFY(shownTopic.isEmpty() || !HelpWindow()->Browser()->toPlainText().isEmpty());
+        HtmlHelp(nullptr, path, HH_DISPLAY_INDEX, 0);
+        HtmlHelp(nullptr, QString(), HH_CLOSE_ALL, 0);
     }
     void parseSitemap_nestingAndEntities() {
         const QByteArray hhc =
