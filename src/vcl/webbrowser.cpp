@@ -40,8 +40,14 @@ QUrl NavigationUrl(const QString& target) {
         if (QFileInfo(path).isDir() && !u.path().endsWith('/')) u.setPath(u.path() + '/');
         return u;
     }
+    // A drive root such as "C:\\" has no counterpart here: the home folder
+    // stands in for it.
+    static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:[\\\\/]?$"));
+    if (drive.match(t).hasMatch()) return NavigationUrl(QDir::homePath());
+    // "host:port/..." is a web address, not a scheme.
+    static const QRegularExpression hostPort(QStringLiteral("^[^/:?#\\s]+:\\d+([/?#].*)?$"));
     static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:"));
-    if (scheme.match(t).hasMatch() && !t.startsWith(QLatin1String("localhost:"), Qt::CaseInsensitive)) {
+    if (scheme.match(t).hasMatch() && !hostPort.match(t).hasMatch()) {
         QUrl u(t);
         if (u.isLocalFile() && QFileInfo(u.toLocalFile()).isDir() && !u.path().endsWith('/'))
             u.setPath(u.path() + '/');

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <memory>
+#include <unistd.h>
 
 using namespace vcl;
 
@@ -64,6 +65,8 @@ private slots:
         QTest::newRow("local file path") << "/tmp/x y.htm" << "file:///tmp/x%20y.htm";
         QTest::newRow("root folder") << "/" << "file:///";
         QTest::newRow("blanks around") << "  example.org  " << "http://example.org";
+        QTest::newRow("host with port") << "example.org:8080/x" << "http://example.org:8080/x";
+        QTest::newRow("localhost with port") << "localhost:8080" << "http://localhost:8080";
     }
     void navigationUrl() {
         QFETCH(QString, typed);
@@ -75,6 +78,20 @@ private slots:
         QCOMPARE(NavigationUrl(rbtest::workDir() + "/sub").toString(),
                  QUrl::fromLocalFile(rbtest::workDir() + "/sub/").toString());
         QVERIFY(NavigationUrl("   ").isEmpty());
+        // the drive that new browser windows open on stands for the home folder
+        const QString home = QUrl::fromLocalFile(QDir::homePath() + "/").toString();
+        QCOMPARE(NavigationUrl("C:\\").toString(), home);
+        QCOMPARE(NavigationUrl("c:").toString(), home);
+    }
+    void prepareWebEngine_turnsTheSandboxOffOnlyAsRoot() {
+        const QByteArray saved = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+        PrepareWebEngine();
+        PrepareWebEngine();  // twice: the flag still appears once
+        const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", saved);
+        QCOMPARE(flags, geteuid() == 0 ? QByteArray("--disable-gpu --no-sandbox") : QByteArray("--disable-gpu"));
+        QVERIFY(QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts));
     }
 
     void navigate_loadsLocalFileAsUtf8() {
