@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QWebEnginePage>
@@ -139,13 +140,54 @@ void TWebBrowser::ExecWB(int cmd, int) {
 namespace {
 
 // Prints the view's page and waits until the printer has it, so a caller
-// (the preview's paint request) sees the pages when this returns.
+// (the preview's paint request) sees the pages when this returns. Also
+// returns when the view goes away meanwhile.
 void PrintAndWait(QWebEngineView* view, QPrinter* printer) {
     QEventLoop loop;
     QObject::connect(view, &QWebEngineView::printFinished, &loop, [&](bool) { loop.quit(); });
+    QObject::connect(view, &QObject::destroyed, &loop, &QEventLoop::quit);
     view->print(printer);
     loop.exec();
 }
+
+// The first paint request comes while the dialog is being shown, before its
+// own event loop runs; a close asked for during that paint would be lost and
+// leave an invisible dialog waiting forever. Such a close is therefore kept
+// and carried out once the paint is done.
+class PreviewDialog : public QPrintPreviewDialog {
+public:
+    PreviewDialog(QPrinter* printer, QWidget* parent, QWebEngineView* view)
+        : QPrintPreviewDialog(printer, parent), view_(view) {
+        connect(this, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { Paint(p); });
+    }
+    void done(int r) override {
+        if (painting_) {
+            pending_ = r;
+            return;
+        }
+        QPrintPreviewDialog::done(r);
+    }
+
+private:
+    void Paint(QPrinter* p) {
+        if (!view_) return;
+        painting_ = true;
+        PrintAndWait(view_, p);
+        painting_ = false;
+        if (pending_ >= 0) {
+            const int r = pending_;
+            pending_ = -1;
+            QMetaObject::invokeMethod(this, [this, r] { done(r); }, Qt::QueuedConnection);
+        }
+    }
+    QPointer<QWebEngineView> view_;
+    bool painting_ = false;
+    int pending_ = -1;
+};
+
+// Pages are rendered as pictures at the printer's resolution; 300 dpi keeps
+// print and preview sharp without the many seconds 1200 dpi takes.
+constexpr int kPrintDpi = 300;
 
 }  // namespace
 
@@ -155,8 +197,8 @@ void TWebBrowser::PrintPreview() {
     r.caption = title();
     r.showReal = [this](const DialogRequest&) {
         QPrinter printer(QPrinter::HighResolution);
-        QPrintPreviewDialog dlg(&printer, window());
-        connect(&dlg, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { PrintAndWait(this, p); });
+        printer.setResolution(kPrintDpi);
+        PreviewDialog dlg(&printer, window(), this);
         DialogAnswer a;
         a.result = dlg.exec() == QDialog::Accepted ? IDOK : IDCANCEL;
         return a;
@@ -170,6 +212,7 @@ void TWebBrowser::PrintWithDialog() {
     r.caption = title();
     r.showReal = [this](const DialogRequest&) {
         QPrinter printer(QPrinter::HighResolution);
+        printer.setResolution(kPrintDpi);
         QPrintDialog dlg(&printer, window());
         DialogAnswer a;
         if (dlg.exec() == QDialog::Accepted) {

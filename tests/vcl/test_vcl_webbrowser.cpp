@@ -6,7 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPrintPreviewDialog>
 #include <QSignalSpy>
+#include <QTimer>
 #include <memory>
 #include <unistd.h>
 
@@ -161,6 +163,37 @@ private slots:
         dialogs->expect({DialogKind::Print, {}, {}, 0, false, {IDCANCEL, {}, 1}, {}});
         web->ExecWB(OLECMDID_PRINTPREVIEW, OLECMDEXECOPT_DONTPROMPTUSER);
         web->ExecWB(OLECMDID_PRINT, OLECMDEXECOPT_PROMPTUSER);
+    }
+    void printPreview_closedWhilePaintingTheFirstPage_stillEnds() {
+        const QString path = rbtest::workDir() + "/preview.htm";
+        writeFile(path, "<html><head><title>Preview</title></head><body><h1>Report</h1></body></html>");
+        QVERIFY(navigateAndWait(path));
+        bool sawDialog = false;
+        int result = -1;
+        rbtest::ExpectedDialog d;
+        d.kind = DialogKind::PrintPreview;
+        d.act = [&](const DialogRequest& req) {
+            // The real dialog, closed while its first page is still being made.
+            QTimer::singleShot(20, [&] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* p = qobject_cast<QPrintPreviewDialog*>(w)) {
+                        sawDialog = true;
+                        p->reject();
+                    }
+            });
+            const DialogAnswer a = req.showReal(req);
+            result = a.result;
+            return a;
+        };
+        dialogs->expect(d);
+        QTimer stuck;  // a lost close leaves the dialog's loop running for ever
+        stuck.setSingleShot(true);
+        connect(&stuck, &QTimer::timeout, [] { qFatal("the print preview never ended"); });
+        stuck.start(60000);
+        web->ExecWB(OLECMDID_PRINTPREVIEW, OLECMDEXECOPT_DONTPROMPTUSER);
+        stuck.stop();
+        QVERIFY(sawDialog);
+        QCOMPARE(result, int(IDCANCEL));
     }
 };
 
