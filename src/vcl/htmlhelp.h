@@ -69,5 +69,7 @@ THelpWindow* HelpWindow();
 // used: the help window stands on its own, like one owned by the desktop.
 // Gives the help window, or nullptr for HH_CLOSE_ALL and unknown commands.
 QWidget* HtmlHelp(QWidget* owner, const QString& file, unsigned command, std::uintptr_t data);
+// The type of the help entry point a window keeps (HtmlHelp itself).
+using THtmlHelpProc = QWidget* (*)(QWidget* owner, const QString& file, unsigned command, std::uintptr_t data);
 
 }  // namespace vcl

@@ -20,7 +20,9 @@ namespace vcl {
 class TThread : public TObject {
 public:
     explicit TThread(bool CreateSuspended);
-    // Asks a running thread to stop and waits for it.
+    // Asks a running thread to stop and waits for it. By then the derived
+    // part is gone: a derived class whose Execute uses its own members stops
+    // the thread in its own destructor (Terminate(); WaitFor();).
     ~TThread() override;
     TThread(const TThread&) = delete;
     TThread& operator=(const TThread&) = delete;

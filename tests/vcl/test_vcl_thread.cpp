@@ -45,6 +45,21 @@ protected:
     }
 };
 
+// Uses nothing of its own, so the base destructor may stop it.
+std::atomic<int> g_spins{0};
+class Spinner : public TThread {
+public:
+    Spinner() : TThread(true) {}
+
+protected:
+    void Execute() override {
+        while (!Terminated()) {
+            ++g_spins;
+            QThread::msleep(1);
+        }
+    }
+};
+
 }  // namespace
 
 class TestVclThread : public QObject {
@@ -93,10 +108,13 @@ private slots:
         QCOMPARE(terminateOn, QThread::currentThread());
     }
     void destructor_stopsARunningThread() {
-        auto t = std::make_unique<Looper>(true);
+        auto t = std::make_unique<Spinner>();
         t->Start();
-        QTRY_VERIFY(t->rounds >= 1);
+        QTRY_VERIFY(g_spins >= 1);
         t.reset();  // must not hang or leave the thread running
+        const int after = g_spins;
+        QTest::qWait(20);
+        QCOMPARE(int(g_spins), after);
     }
 };
 

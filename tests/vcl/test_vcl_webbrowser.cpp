@@ -18,6 +18,7 @@ class TestVclWebBrowser : public QObject {
     Q_OBJECT
     std::unique_ptr<TApplication> app;
     std::unique_ptr<rbtest::ScriptedDialogs> dialogs;
+    std::unique_ptr<rbtest::ModalWatchdog> watchdog;
     TForm* form = nullptr;
     TWebBrowser* web = nullptr;
 
@@ -43,6 +44,7 @@ private slots:
     void initTestCase() { app = std::make_unique<TApplication>(); }
     void init() {
         dialogs = std::make_unique<rbtest::ScriptedDialogs>();
+        watchdog = std::make_unique<rbtest::ModalWatchdog>();
         form = new TForm(app.get());
         web = new TWebBrowser(form);
         web->SetParent(form);
@@ -52,6 +54,7 @@ private slots:
     }
     void cleanup() {
         QVERIFY2(dialogs->verify(), qPrintable(dialogs->report()));
+        QVERIFY2(watchdog->caught.isEmpty(), qPrintable(watchdog->caught.join(", ")));
         delete form;
         form = nullptr;
         dialogs.reset();
@@ -192,6 +195,7 @@ private slots:
         stuck.start(60000);
         web->ExecWB(OLECMDID_PRINTPREVIEW, OLECMDEXECOPT_DONTPROMPTUSER);
         stuck.stop();
+        watchdog->caught.clear();  // the real dialog was meant here
         QVERIFY(sawDialog);
         QCOMPARE(result, int(IDCANCEL));
     }
