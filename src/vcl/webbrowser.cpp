@@ -8,6 +8,8 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPointer>
@@ -121,7 +123,19 @@ void TWebBrowser::Navigate(const QString& target) {
 void TWebBrowser::GoBack() { back(); }
 void TWebBrowser::GoForward() { forward(); }
 void TWebBrowser::GoHome() { Navigate(QDir::homePath()); }
-void TWebBrowser::Refresh() { reload(); }
+void TWebBrowser::Refresh() {
+    // A listing is made by us, not loaded: make it anew from the folder.
+    const QUrl u = url();
+    if (u.isLocalFile() && QFileInfo(u.toLocalFile()).isDir()) {
+        // Rewritten in place: a new load would add a step to the history.
+        const QByteArray html =
+            QJsonDocument(QJsonArray{FolderListingHtml(u.toLocalFile())}).toJson(QJsonDocument::Compact);
+        page()->runJavaScript(QStringLiteral("document.open();document.write(%1[0]);document.close();")
+                                  .arg(QString::fromUtf8(html)));
+        return;
+    }
+    reload();
+}
 void TWebBrowser::Stop() { stop(); }
 
 QString TWebBrowser::LocationURL() const {

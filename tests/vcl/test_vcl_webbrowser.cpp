@@ -132,6 +132,43 @@ private slots:
         QVERIFY(fwd.wait(20000));
         QCOMPARE(web->LocationURL(), QUrl::fromLocalFile(page).toString(QUrl::FullyEncoded));
     }
+    void listing_linkToASubFolderShowsItsListing() {
+        const QString dir = rbtest::workDir() + "/walk";
+        QDir().mkpath(dir + "/deeper");
+        writeFile(dir + "/deeper/inside.ROF", "x");
+        QVERIFY(navigateAndWait(dir));
+        web->page()->runJavaScript("document.querySelector('a[href=\"deeper/\"]').click();");
+        QTRY_COMPARE_WITH_TIMEOUT(web->LocationURL(),
+                                  QUrl::fromLocalFile(dir + "/deeper/").toString(QUrl::FullyEncoded), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(pageText().contains("inside.ROF"), 20000);
+    }
+    void refresh_showsTheFileAsItIsNow() {
+        const QString path = rbtest::workDir() + "/report.htm";
+        writeFile(path, "<html><body>first state</body></html>");
+        QVERIFY(navigateAndWait(path));
+        writeFile(path, "<html><body>second state</body></html>");
+        QSignalSpy done(web, &QWebEngineView::loadFinished);
+        web->Refresh();
+        QVERIFY(done.wait(20000));
+        QVERIFY(pageText().contains("second state"));
+    }
+    void refresh_listsTheFolderAnew_withoutAHistoryStep() {
+        const QString first = rbtest::workDir() + "/before.htm";
+        writeFile(first, "<html><head><title>Before</title></head><body>before</body></html>");
+        const QString dir = rbtest::workDir() + "/grows";
+        QDir().mkpath(dir);
+        QVERIFY(navigateAndWait(first));
+        QVERIFY(navigateAndWait(dir));
+        QVERIFY(!pageText().contains("late.ROF"));
+        writeFile(dir + "/late.ROF", "x");
+        web->Refresh();
+        QTRY_VERIFY_WITH_TIMEOUT(pageText().contains("late.ROF"), 20000);
+        QCOMPARE(web->LocationURL(), QUrl::fromLocalFile(dir + "/").toString(QUrl::FullyEncoded));
+        QSignalSpy back(web, &QWebEngineView::loadFinished);
+        web->GoBack();
+        QVERIFY(back.wait(20000));
+        QCOMPARE(web->LocationURL(), QUrl::fromLocalFile(first).toString(QUrl::FullyEncoded));
+    }
     void goHome_listsTheHomeFolder() {
         QSignalSpy done(web, &QWebEngineView::loadFinished);
         web->GoHome();
