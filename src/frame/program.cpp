@@ -3,6 +3,7 @@
 #include "core/edition.h"
 #include "frame/main_form.h"
 #include "vcl/application.h"
+#include "vcl/webbrowser.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -21,6 +22,7 @@ void RunGuarded(vcl::TApplication& app, const std::function<void()>& body) {
 
 int RunProgram(core::EditionId edition, int argc, char** argv) {
     core::setEdition(edition);
+    vcl::PrepareWebEngine();
     QApplication qtApp(argc, argv);
     QApplication::setApplicationName(core::edition().name());
     vcl::TApplication app;
