@@ -12,7 +12,6 @@
 
 #include <QString>
 #include <array>
-#include <vector>
 
 namespace vcl {
 class TButton;
