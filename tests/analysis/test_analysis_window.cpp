@@ -153,6 +153,7 @@ private slots:
         a->DateTimePicker->SetDate(QDate(2001, 2, 3));
         a->edt_icnum->SetText("6");
         a->chk_median->SetChecked(false);
+        a->lab_tip->Hide();
         a->ArrangeDataControls(6, false);
         for (int c = 0; c < 7; ++c) {
             a->edt_width[c]->SetText(QString::number(3 + c * 0.1));
@@ -182,6 +183,12 @@ private slots:
         QCOMPARE(t.cap, s.cap);
         QCOMPARE(t.los, s.los);
         QVERIFY(!b->edt_flow[0][0]->Modified());
+        QVERIFY(!b->lab_tip->Visible());
+        core::AnalysisSheet cbd = s;
+        cbd.position = 0;
+        b->FromSheet(cbd);
+        QCOMPARE(b->AreaFactor, 0.9f);
+        QCOMPARE(b->cbo_position->ItemIndex(), 0);
     }
     void newWindowWhileOpening_leavesTheTitleForTheReader() {
         frame->opening = true;
