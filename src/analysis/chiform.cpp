@@ -30,8 +30,8 @@ TChiForm::TChiForm(TComponent* owner) : TForm(owner, fsMDIChild) {
 TChiForm::~TChiForm() { DeleteReportFile(); }
 
 void TChiForm::FormCreate(TObject*) {
-    // The loading thread, the help entry point and the report file are
-    // started here by the window's life cycle (worker thread, help, report).
+    // The loading thread and the help entry point join the life cycle here
+    // (steps 1 to 3) once they are built.
     if (Frame()) Frame()->ChildOpened(this);
     KeyPreview = true;
     AreaFactor = 1.0f;
