@@ -5,7 +5,6 @@
 #include "analysis/chiform.h"
 #include "core/convert.h"
 #include "core/edition.h"
-#include "core/project_file.h"
 #include "frame/frame_messages.h"
 #include "frame/main_form.h"
 #include "vcl/application.h"
@@ -22,13 +21,6 @@ namespace {
 // The start dialog waits for Open to say whether it may close; it is set
 // here once the start dialog exists.
 void SetStartOpenedOk(int) {}
-
-// until the window's own writer lands
-bool WriteWindowProjectFile(TChiForm* window, const QString& fileName) {
-    const core::SaveResult r = core::WriteProjectFile(window->ToSheet(), fileName);
-    if (!r) ShowErrorMessage(r.message);
-    return r.ok;
-}
 
 }  // namespace
 
@@ -90,7 +82,7 @@ void TMainForm::FileSave(analysis::TChiForm* window) {
     // be written) has told the user; the window keeps its unsaved marks so
     // that closing it still asks.
     try {
-        if (!WriteWindowProjectFile(window, window->ProjectFileName)) return;
+        if (!window->WriteProjectFile(window->ProjectFileName)) return;
     } catch (const core::EConvertError& e) {
         vcl::Application->HandleException(e);
         return;
