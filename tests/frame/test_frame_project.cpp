@@ -17,6 +17,7 @@
 #include "vcl/datetimepicker.h"
 #include "vcl/display.h"
 #include "vcl/edit.h"
+#include "vcl/image.h"
 #include "vcl/label.h"
 #include "vcl/speedbutton.h"
 #include "vcl/updown.h"
@@ -229,6 +230,14 @@ private slots:
         QCOMPARE(w->lab_cap->Caption(), QString("2345.6"));
         QCOMPARE(w->lab_vc->Caption(), QString());
         QCOMPARE(w->lab_los->Caption(), QString("D"));
+
+        // The picture of four legs with the median, and a report of what was read.
+        QVERIFY2(w->PictureError.isEmpty(), qPrintable(w->PictureError));
+        QVERIFY(!w->img_rb->Picture()->Empty());
+        QCOMPARE(frame->LegPicturePath(4, true).isEmpty(), false);
+        const QByteArray report = ReadBytes(w->ReportFileName);
+        QVERIFY(report.contains("2345.6"));
+        QVERIFY(report.contains("r15s3"));
 
         VerifyUnmodified(w, frame);
         QVERIFY(!frame->EditUndoItem->Enabled());
