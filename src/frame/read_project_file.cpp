@@ -51,7 +51,9 @@ QStringList ReadingProblems(const core::ProjectValues& v) {
         else if (b.line == core::AreaTypeLine)
             out << core::tx("projectCommands.badValue").arg(b.line).arg(v.areaTypeText);
     }
-    if (v.endedEarly)
+    if (v.endedEarly && !v.has(core::LegCountLine))
+        out << core::tx("projectCommands.endedBeforeLegCount").arg(v.valuesRead);
+    else if (v.endedEarly)
         out << core::tx("projectCommands.endedEarly").arg(v.valuesRead).arg(v.legs).arg(v.formatLines);
     return out;
 }

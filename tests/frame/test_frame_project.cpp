@@ -383,6 +383,33 @@ private slots:
         QCOMPARE(ReadBytes(path).count('\n'), 100);
     }
 
+    void open_fileWithoutLegCount_data() {
+        QTest::addColumn<int>("keep");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("empty") << 0 << QString();  // no line 1: no title
+        QTest::newRow("five lines") << 5 << QString("中山路 圓環分析");
+    }
+    void open_fileWithoutLegCount() {
+        QFETCH(int, keep);
+        QFETCH(QString, title);
+        MakeFrame();
+        const QString path = CopyFixture("pf_roundabout_4.ROF", "header.ROF", {}, keep);
+        dialogs->expectFile(DialogKind::OpenFile, path);
+        dialogs->expectMessage("警告訊息視窗",
+                               QString("檔案只有%1行，不含路口數；其餘欄位保持新視窗的內容。\n"
+                                       "此視窗未連結到原檔案，儲存時請指定檔名。")
+                                   .arg(keep),
+                               MB_OK | MB_ICONEXCLAMATION, IDOK);
+        frame->FileOpen(nullptr);
+        TChiForm* w = Active();
+        QVERIFY(w);
+        QCOMPARE(w->panel_title->Caption(), title);
+        QCOMPARE(w->UD_icnum->Position(), 4);
+        QCOMPARE(w->edt_lane[0]->Text(), QString("4"));
+        QVERIFY(w->ProjectFileName.isEmpty());
+        VerifyUnmodified(w, frame);
+    }
+
     void open_legCountNineReadsSevenColumns() {
         MakeFrame();
         const QString path = CopyFixture("pf_roundabout_7.ROF", "nine.ROF", {{core::LegCountLine, "9  "}});
