@@ -67,7 +67,7 @@ QString CopyFixture(const QString& fixture, const QString& as, const QMap<int, Q
     for (auto it = replace.begin(); it != replace.end(); ++it) lines[it.key() - 1] = it.value();
     if (keep >= 0) lines = lines.mid(0, keep);
     const QString path = QDir(rbtest::workDir()).filePath(as);
-    WriteBytes(path, lines.join('\n') + '\n');
+    WriteBytes(path, lines.isEmpty() ? QByteArray() : lines.join('\n') + '\n');
     return path;
 }
 
