@@ -85,7 +85,7 @@ void TApplication::HandleException(const std::exception& e) {
     if (auto* ce = dynamic_cast<const core::EConvertError*>(&e))
         ShowException(ce->Message());
     else
-        ShowException(QString::fromLocal8Bit(e.what()));
+        ShowException(QString::fromUtf8(e.what()));
 }
 
 QString GetShortHint(const QString& hint) {
