@@ -1,6 +1,8 @@
 #include "core/input_checks.h"
 
 #include "core/convert.h"
+#include "core/factor_tables.h"
+#include "core/number_format.h"
 
 namespace core {
 
@@ -168,6 +170,20 @@ LegCountCheck checkLegCount(const QString& text) {
     return r;
 }
 
+QString factorLabelText(InputKind kind, const FactorTables& tables, double value) {
+    const InputKindInfo& k = kindInfo(kind);
+    // The lookups work in single precision, like the calculation that
+    // multiplies the shown factor in.
+    switch (k.factor) {
+        case FactorLabel::Fw: return FormatGeneral(LookupFw(tables, float(value)), k.factorDigits);
+        case FactorLabel::Fg: return FormatGeneral(LookupFg(tables, float(value)), k.factorDigits);
+        case FactorLabel::None: break;
+    }
+    return QString();
+}
+
 float areaFactorFor(int itemIndex) { return itemIndex == 0 ? 0.9f : 1.0f; }
+
+QString areaFactorText(float areaFactor) { return FormatGeneral(areaFactor, 2); }
 
 }  // namespace core

@@ -8,6 +8,8 @@
 
 namespace core {
 
+struct FactorTables;
+
 enum class InputKind { Lanes, LaneWidth, Grade, Phf, Pedestrians, Flow, SlowFlow };
 constexpr int InputKindCount = 7;
 
@@ -75,6 +77,12 @@ struct CheckResult {
 // The Enter path of a grid cell of that kind holding `text`.
 CheckResult checkInput(InputKind kind, const QString& text);
 
+// What the factor label of the cell's section shows for an accepted value:
+// the table's factor, 3 significant digits for the lane width and 4 for the
+// grade, as it comes (an out-of-table -1 or 2 included). Empty for a kind
+// without a factor label.
+QString factorLabelText(InputKind kind, const FactorTables& tables, double value);
+
 // The leg-count box.
 constexpr int MinLegCount = 3;
 constexpr int DefaultLegCount = 4;
@@ -92,5 +100,7 @@ LegCountCheck checkLegCount(const QString& text);
 // The area factor fp for an entry of the area-type list: the central
 // business district (entry 0) 0.9, any other entry 1.0.
 float areaFactorFor(int itemIndex);
+// The area factor as edt_fp shows it: "0.9" or "1".
+QString areaFactorText(float areaFactor);
 
 }  // namespace core
