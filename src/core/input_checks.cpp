@@ -1,7 +1,6 @@
 #include "core/input_checks.h"
 
 #include "core/convert.h"
-#include "core/factor_tables.h"
 #include "core/number_format.h"
 
 namespace core {
@@ -170,16 +169,9 @@ LegCountCheck checkLegCount(const QString& text) {
     return r;
 }
 
-QString factorLabelText(InputKind kind, const FactorTables& tables, double value) {
+QString factorLabelText(InputKind kind, float factor) {
     const InputKindInfo& k = kindInfo(kind);
-    // The lookups work in single precision, like the calculation that
-    // multiplies the shown factor in.
-    switch (k.factor) {
-        case FactorLabel::Fw: return FormatGeneral(LookupFw(tables, float(value)), k.factorDigits);
-        case FactorLabel::Fg: return FormatGeneral(LookupFg(tables, float(value)), k.factorDigits);
-        case FactorLabel::None: break;
-    }
-    return QString();
+    return k.factor == FactorLabel::None ? QString() : FormatGeneral(factor, k.factorDigits);
 }
 
 float areaFactorFor(int itemIndex) { return itemIndex == 0 ? 0.9f : 1.0f; }

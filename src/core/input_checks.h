@@ -8,7 +8,6 @@
 
 namespace core {
 
-struct FactorTables;
 
 enum class InputKind { Lanes, LaneWidth, Grade, Phf, Pedestrians, Flow, SlowFlow };
 constexpr int InputKindCount = 7;
@@ -78,10 +77,10 @@ struct CheckResult {
 CheckResult checkInput(InputKind kind, const QString& text);
 
 // What the factor label of the cell's section shows for an accepted value:
-// the table's factor, 3 significant digits for the lane width and 4 for the
-// grade, as it comes (an out-of-table -1 or 2 included). Empty for a kind
-// without a factor label.
-QString factorLabelText(InputKind kind, const FactorTables& tables, double value);
+// the factor the table lookup gave for it, with 3 significant digits for the
+// lane width and 4 for the grade, as it comes (an out-of-table -1 or 2
+// included). Empty for a kind without a factor label.
+QString factorLabelText(InputKind kind, float factor);
 
 // The leg-count box.
 constexpr int MinLegCount = 3;

@@ -1,6 +1,5 @@
 #include "core/convert.h"
 #include "core/edition.h"
-#include "core/factor_tables.h"
 #include "core/input_checks.h"
 #include "support/testenv.h"
 
@@ -196,32 +195,26 @@ private slots:
         QCOMPARE(areaFactorText(areaFactorFor(1)), QString("1"));
     }
 
-    // Factor labels over small hand-made tables whose factors need rounding.
     void factorLabels_data() {
         QTest::addColumn<InputKind>("kind");
-        QTest::addColumn<double>("value");
+        QTest::addColumn<float>("factor");
         QTest::addColumn<QString>("label");
-        QTest::newRow("width first key") << InputKind::LaneWidth << 2.4 << "0.867";
-        QTest::newRow("width step") << InputKind::LaneWidth << 3.29 << "0.933";
-        QTest::newRow("width 3.65 one") << InputKind::LaneWidth << 3.65 << "1";
-        QTest::newRow("width 3 digits") << InputKind::LaneWidth << 3.3 << "0.968";
-        QTest::newRow("width below table") << InputKind::LaneWidth << 2.0 << "-1";
-        QTest::newRow("width from last key") << InputKind::LaneWidth << 7.0 << "2";
-        QTest::newRow("grade zero") << InputKind::Grade << 0.0 << "1";
-        QTest::newRow("grade -6") << InputKind::Grade << -6.0 << "1.03";
-        QTest::newRow("grade 4 digits") << InputKind::Grade << 6.0 << "0.9712";
-        QTest::newRow("grade halfway") << InputKind::Grade << 3.0 << "0.985";
-        QTest::newRow("grade outside") << InputKind::Grade << 7.0 << "-1";
-        QTest::newRow("no label") << InputKind::Phf << 0.9 << "";
+        QTest::newRow("width 3 digits") << InputKind::LaneWidth << 0.96751f << "0.968";
+        QTest::newRow("width trailing zeros") << InputKind::LaneWidth << 0.9f << "0.9";
+        QTest::newRow("width one") << InputKind::LaneWidth << 1.0f << "1";
+        QTest::newRow("width below table") << InputKind::LaneWidth << -1.0f << "-1";
+        QTest::newRow("width from last key") << InputKind::LaneWidth << 2.0f << "2";
+        QTest::newRow("grade 4 digits") << InputKind::Grade << 0.97123f << "0.9712";
+        QTest::newRow("grade rounds up") << InputKind::Grade << 1.01251f << "1.013";
+        QTest::newRow("grade one") << InputKind::Grade << 1.0f << "1";
+        QTest::newRow("grade outside") << InputKind::Grade << -1.0f << "-1";
+        QTest::newRow("no label") << InputKind::Phf << 0.9f << "";
     }
     void factorLabels() {
         QFETCH(InputKind, kind);
-        QFETCH(double, value);
+        QFETCH(float, factor);
         QFETCH(QString, label);
-        FactorTables t;
-        t.FwTable = {{{2.4f, 0.867f}, {3.0f, 0.933f}, {3.3f, 0.96751f}, {3.6f, 1.0f}, {7.0f, 1.0f}}};
-        t.FgTable = {{{-6, 1.03f}, {-4, 1.02f}, {-2, 1.01f}, {0, 1.0f}, {2, 0.99f}, {4, 0.98f}, {6, 0.97123f}}};
-        QCOMPARE(factorLabelText(kind, t, value), label);
+        QCOMPARE(factorLabelText(kind, factor), label);
     }
 
     void texts_data() {
