@@ -1,20 +1,50 @@
 #include "frame/program.h"
 
+#include "core/edition.h"
+#include "frame/main_form.h"
+#include "vcl/application.h"
+#include "vcl/webbrowser.h"
+
 #include <QApplication>
-#include <QMainWindow>
-#include <QMdiArea>
+#include <QScreen>
 
 namespace frame {
 
+void RunGuarded(vcl::TApplication& app, const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const std::exception& e) {
+        app.HandleException(e);
+    } catch (...) {
+        app.ShowException(QString());
+    }
+}
+
 int RunProgram(core::EditionId edition, int argc, char** argv) {
     core::setEdition(edition);
-    QApplication app(argc, argv);
+    vcl::PrepareWebEngine();
+    QApplication qtApp(argc, argv);
     QApplication::setApplicationName(core::edition().name());
-    QMainWindow frame;
-    frame.setWindowTitle(QStringLiteral("Harnfeld-Ovanta"));
-    frame.setCentralWidget(new QMdiArea(&frame));
-    frame.showMaximized();
-    return app.exec();
+    vcl::TApplication app;
+    RunGuarded(app, [&app] {
+        // 1. The application object and its title.
+        app.Title = core::tx("frame.appTitle");
+        // 2. The long-lived windows, owned by the application, in this order:
+        // the frame, then the About box, the start dialog and (roundabout)
+        // the comparison window.
+        auto* frame = new TMainForm(&app);
+        app.MainForm = frame;
+        // 3. A second copy has asked for the end already in the frame's
+        // creation and never shows its window.
+        if (app.Terminated()) return;
+        // Without a window manager "maximized" means nothing; the size of
+        // the screen's free area comes close.
+        if (QScreen* screen = QGuiApplication::primaryScreen()) frame->setGeometry(screen->availableGeometry());
+        frame->SetWindowState(vcl::wsMaximized);
+        frame->Show();
+        app.Run();
+    });
+    return 0;
 }
 
 }  // namespace frame

@@ -1,8 +1,21 @@
 #pragma once
 #include "core/edition.h"
 
+#include <functional>
+
+namespace vcl {
+class TApplication;
+}
+
 namespace frame {
+
 // The whole run of one edition: application object, long-lived windows,
 // message loop, with the application's exception display around it all.
 int RunProgram(core::EditionId edition, int argc, char** argv);
+
+// Runs body; whatever it throws is shown by the application's exception
+// display (anything that is no exception of the class library as an empty
+// message), and the run goes on to its normal end.
+void RunGuarded(vcl::TApplication& app, const std::function<void()>& body);
+
 }  // namespace frame

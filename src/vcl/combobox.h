@@ -25,12 +25,18 @@ public:
     QString Text() const { return currentText(); }
     void SetText(const QString& t);
 
+    // The input method asked for on this box (kept; the platform picks it).
+    QString ImeName() const { return imeName_; }
+    void SetImeName(const QString& n) { imeName_ = n; }
     TNotifyEvent OnChange;
     TKeyEvent OnKeyDown;
     TKeyPressEvent OnKeyPress;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    QString imeName_;
 };
 
 }  // namespace vcl

@@ -32,19 +32,24 @@ DialogAnswer RealMessageBox(const DialogRequest& r) {
         default: box.setIcon(QMessageBox::NoIcon); break;
     }
     struct B { QMessageBox::StandardButton qt; int id; };
-    std::vector<B> buttons;
+    static const std::vector<B> ok{{QMessageBox::Ok, IDOK}};
+    static const std::vector<B> okCancel{{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}};
+    static const std::vector<B> yesNoCancel{
+        {QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
+    static const std::vector<B> yesNo{{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
+    static const std::vector<B> retryCancel{{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}};
+    static const std::vector<B> abortRetryIgnore{
+        {QMessageBox::Abort, IDABORT}, {QMessageBox::Retry, IDRETRY}, {QMessageBox::Ignore, IDIGNORE}};
+    const std::vector<B>* set = &ok;
     switch (r.flags & MB_TYPEMASK) {
-        case MB_OKCANCEL: buttons = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}}; break;
-        case MB_YESNOCANCEL:
-            buttons = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
-            break;
-        case MB_YESNO: buttons = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}}; break;
-        case MB_RETRYCANCEL: buttons = {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}}; break;
-        case MB_ABORTRETRYIGNORE:
-            buttons = {{QMessageBox::Abort, IDABORT}, {QMessageBox::Retry, IDRETRY}, {QMessageBox::Ignore, IDIGNORE}};
-            break;
-        default: buttons = {{QMessageBox::Ok, IDOK}}; break;
+        case MB_OKCANCEL: set = &okCancel; break;
+        case MB_YESNOCANCEL: set = &yesNoCancel; break;
+        case MB_YESNO: set = &yesNo; break;
+        case MB_RETRYCANCEL: set = &retryCancel; break;
+        case MB_ABORTRETRYIGNORE: set = &abortRetryIgnore; break;
+        default: break;
     }
+    const std::vector<B>& buttons = *set;
     QMessageBox::StandardButtons all;
     for (auto& b : buttons) all |= b.qt;
     box.setStandardButtons(all);

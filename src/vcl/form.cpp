@@ -2,24 +2,33 @@
 
 #include "vcl/application.h"
 #include "vcl/dialogs.h"
+#include "vcl/menu.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QMenuBar>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace vcl {
 
 TForm::TForm(TComponent* owner, TFormStyle style) : QMainWindow(), TControl(owner, this), style_(style) {
     if (style_ == fsMDIForm) {
-        mdiArea_ = new QMdiArea(this);
+        auto* holder = new QWidget(this);
+        frameLayout_ = new QVBoxLayout(holder);
+        frameLayout_->setContentsMargins(0, 0, 0, 0);
+        frameLayout_->setSpacing(0);
+        mdiArea_ = new QMdiArea(holder);
         mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        setCentralWidget(mdiArea_);
+        frameLayout_->addWidget(mdiArea_, 1);
+        setCentralWidget(holder);
         client_ = mdiArea_;
-        connect(mdiArea_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* w) {
+        connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
+            RebuildMenuBar();
             if (!w) return;
             if (auto* child = dynamic_cast<TForm*>(w->widget()))
                 SafeCall([&] { if (child->OnActivate) child->OnActivate(child); });
@@ -33,9 +42,38 @@ TForm::TForm(TComponent* owner, TFormStyle style) : QMainWindow(), TControl(owne
 }
 
 TForm::~TForm() {
+    // Closing the window on the way down activates and deactivates children;
+    // nothing of this form may answer that any more.
+    if (mdiArea_) mdiArea_->disconnect(this);
     // Owned components go first, while the window they sit on still exists.
     DestroyComponents();
     if (Application && Application->MainForm == this) Application->MainForm = nullptr;
+}
+
+void TForm::SetMenu(TMainMenu* menu) {
+    menu_ = menu;
+    if (style_ == fsMDIChild) {
+        TForm* frame = Application ? Application->MainForm : nullptr;
+        if (frame && frame->ActiveMDIChild() == this) frame->RebuildMenuBar();
+        return;
+    }
+    RebuildMenuBar();
+}
+
+void TForm::RebuildMenuBar() {
+    if (style_ == fsMDIChild) return;
+    TForm* child = ActiveMDIChild();
+    BuildMenuBar(menuBar(), menu_, child ? child->menu_ : nullptr);
+}
+
+void TForm::SetWindowMenu(TMenuItem* item) {
+    windowMenu_ = item;
+    if (item) AttachWindowList(item, this);
+}
+
+void TForm::AddTopBar(TControl* bar) {
+    if (!frameLayout_) return;
+    frameLayout_->insertWidget(frameLayout_->count() - 1, bar->Widget());
 }
 
 int TForm::ClientWidth() const { return client_->width(); }

@@ -11,8 +11,12 @@
 
 class QMdiArea;
 class QMdiSubWindow;
+class QVBoxLayout;
 
 namespace vcl {
+
+class TMainMenu;
+class TMenuItem;
 
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
@@ -67,6 +71,17 @@ public:
     void ArrangeIcons();
     void Next();
 
+    // The form's menu bar. An MDI child's menu is merged into its frame's
+    // menu bar while the child is active (see vcl/menu.h).
+    TMainMenu* Menu() const { return menu_; }
+    void SetMenu(TMainMenu* menu);
+    // MDI frame: the menu that lists the open children.
+    TMenuItem* WindowMenu() const { return windowMenu_; }
+    void SetWindowMenu(TMenuItem* item);
+    // MDI frame: a bar along the top of the client area (a tool bar); the
+    // MDI area keeps the rest.
+    void AddTopBar(TControl* bar);
+
     // MDI child: its frame window inside the MDI area (nullptr before shown).
     QMdiSubWindow* SubWindow() const { return subWindow_; }
 
@@ -80,6 +95,10 @@ protected:
 private:
     TCloseAction RunCloseProtocol();
     void AttachToFrame();
+    void RebuildMenuBar();
+    TMainMenu* menu_ = nullptr;
+    TMenuItem* windowMenu_ = nullptr;
+    QVBoxLayout* frameLayout_ = nullptr;
     TFormStyle style_;
     QWidget* client_ = nullptr;
     QMdiArea* mdiArea_ = nullptr;

@@ -16,6 +16,8 @@ void prepareEnvironment() {
     if (g_root) return;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The browser control needs shared GL contexts set before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     g_root = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/rbtest-XXXXXX"));
     const QString root = g_root->path();
     const char* vars[][2] = {{"HOME", "/home"},

@@ -1,0 +1,66 @@
+// TChiForm: construction and the creation steps of an analysis window.
+#include "analysis/chiform.h"
+
+#include "analysis/analysis_frame.h"
+#include "core/edition.h"
+#include "vcl/checkbox.h"
+#include "vcl/datetimepicker.h"
+#include "vcl/groupbox.h"
+#include "vcl/updown.h"
+
+#include <QDateTime>
+#include <QMdiSubWindow>
+
+using namespace vcl;
+
+namespace analysis {
+
+TChiForm::TChiForm(TComponent* owner) : TForm(owner, fsMDIChild) {
+    // The form design first, then the creation handler, as the class
+    // library runs them.
+    CreateDesignControls();
+    OnShow = [this](TObject*) {
+        // An MDI child opens maximised once it sits in the frame.
+        if (SubWindow() && !SubWindow()->isMaximized()) SubWindow()->showMaximized();
+    };
+    FormCreate(this);
+}
+
+TChiForm::~TChiForm() = default;
+
+void TChiForm::FormCreate(TObject*) {
+    // The loading thread, the help entry point and the report file are
+    // started here by the window's life cycle (worker thread, help, report).
+    if (Frame()) Frame()->ChildOpened(this);
+    KeyPreview = true;
+    AreaFactor = 1.0f;
+    DateTimePicker->SetDateTime(QDateTime::currentDateTime());
+    if (!Frame() || !Frame()->OpeningFile()) panel_title->SetCaption(core::tx("analysis.title.new"));
+    LoadFactorTable(0);
+    LoadFactorTable(1);
+    LoadFactorTable(2);
+    ChangeFlags.fill(false);
+    ShowRoundaboutPicture(UD_icnum->Position(), chk_median->Checked());
+    MaxLegs = GridLegs;
+    CreateDataControls();
+    ArrangeDataControls(UD_icnum->Position(), chk_median->Checked());
+    CreateQuickBox();
+    WriteReport();
+    if (SubWindow()) SetWindowState(wsMaximized);
+    else setWindowState(windowState() | Qt::WindowMaximized);  // applies when shown
+}
+
+void TChiForm::ShowStatus(const QString& text) {
+    if (Frame()) Frame()->SetStatusText(1, text);
+}
+
+void TChiForm::WriteReport() {
+    // Written by the report: the HTML of ToSheet() into ReportFileName,
+    // shown in the browser control.
+}
+
+void TChiForm::CreateQuickBox() {
+    // Built by the navigation: cbo_fast beside lab_fast in sbox_main.
+}
+
+}  // namespace analysis

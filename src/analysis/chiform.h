@@ -1,0 +1,166 @@
+#pragma once
+// TChiForm (unit ChildForm): the analysis window. It holds one roundabout
+// analysis in the texts and visible flags of its controls: the project data,
+// the geometry, and a grid of cells for seven legs and seven weaving sections
+// built at run time, of which the layout shows the columns of the current leg
+// count. The calculation, the project file and the report work on a copy of
+// these texts (core::AnalysisSheet) that the window makes and takes back.
+
+#include "core/analysis_sheet.h"
+#include "core/factor_tables.h"
+#include "vcl/form.h"
+
+#include <QString>
+#include <array>
+#include <vector>
+
+namespace vcl {
+class TButton;
+class TCheckBox;
+class TComboBox;
+class TDateTimePicker;
+class TEdit;
+class TGroupBox;
+class TImage;
+class TLabel;
+class TPageControl;
+class TPanel;
+class TScrollBox;
+class TSplitter;
+class TTabSheet;
+class TUpDown;
+}  // namespace vcl
+
+namespace analysis {
+
+class TChiForm : public vcl::TForm {
+    Q_OBJECT
+public:
+    explicit TChiForm(vcl::TComponent* owner);
+    ~TChiForm() override;
+
+    // ---- model members -------------------------------------------------
+    int MaxLegs = 0;                 // 7 once the grid is built
+    float AreaFactor = 1.0f;         // fp of the calculation (not edt_fp's text)
+    float RoundaboutCapacity = 0.0f; // scratch value of the calculation
+    QString ProjectFileName;
+    QString PromptFileName;
+    QString ReportFileName;
+    std::array<bool, 9> ChangeFlags{};
+    // The window's own copies of the three factor tables (FwTable, FgTable,
+    // FrTable), read once at creation.
+    core::FactorTables Tables;
+    // The loader's message when the last roundabout picture did not load
+    // (empty after a good load); the picture box shows it in place of a sketch.
+    QString PictureError;
+
+    // ---- steps of the window -------------------------------------------
+    void FormCreate(vcl::TObject* Sender);
+    // Reads table kind 0 (lane width), 1 (grade) or 2 (right turn) into
+    // Tables; a file that cannot be opened is reported in an error box.
+    core::FactorLoadStatus LoadFactorTable(int kind);
+    float LookupFw(float width) const;
+    float LookupFg(float grade) const;
+    float LookupFr(float pedestrians, float ratio) const;
+    void CreateDataControls();
+    void ArrangeDataControls(int legCount, bool median);
+    void ShowRoundaboutPicture(int legCount, bool median);
+    void btn_endClick(vcl::TObject* Sender);
+    void CalculateSections();
+    // Rewrites and shows the HTML report; filled in with the report.
+    void WriteReport();
+    // The quick-navigation box over the data area; filled in with navigation.
+    void CreateQuickBox();
+
+    // ---- the window's texts as a sheet ---------------------------------
+    // Every text, visible flag and choice the analysis consists of.
+    core::AnalysisSheet ToSheet() const;
+    // Writes every text of the sheet into the controls, as the program sets
+    // texts (no handler runs, modified flags stay clear). The caller lays the
+    // window out for the sheet's leg count and median afterwards.
+    void FromSheet(const core::AnalysisSheet& sheet);
+    // Writes back what the calculation writes: 15-minute flows, totals,
+    // section results and the roundabout results.
+    void ResultsFromSheet(const core::AnalysisSheet& sheet);
+
+    // ---- design-time controls ------------------------------------------
+    vcl::TScrollBox* sbox_main = nullptr;
+    vcl::TSplitter* split_main = nullptr;
+    vcl::TPanel* panel_browser = nullptr;  // where the report's browser control goes
+    vcl::TLabel* lab_fast = nullptr;
+    vcl::TPanel* panel_file = nullptr;     // the file panel goes here
+    vcl::TPageControl* page_los = nullptr;
+    vcl::TTabSheet* tab_picture = nullptr;
+    vcl::TTabSheet* tab_los = nullptr;
+    vcl::TImage* img_rb = nullptr;
+    vcl::TPanel* panel_los = nullptr;
+    vcl::TScrollBox* sbox_data = nullptr;
+    vcl::TPanel* panel_title = nullptr;
+    vcl::TButton* btn_openfile = nullptr;
+    vcl::TPanel* panel_basdata = nullptr;
+    vcl::TEdit *edt_anaman = nullptr, *edt_compan = nullptr, *edt_jurisdict = nullptr,
+               *edt_anatime = nullptr, *edt_FD = nullptr, *edt_OD = nullptr, *edt_anayear = nullptr,
+               *edt_prodescript = nullptr;
+    vcl::TDateTimePicker* DateTimePicker = nullptr;
+    vcl::TLabel *lab_anaman = nullptr, *lab_compan = nullptr, *lab_jurisdict = nullptr,
+                *lab_anatime = nullptr, *lab_FD = nullptr, *lab_OD = nullptr, *lab_date = nullptr,
+                *lab_anayear = nullptr, *lab_prodescript = nullptr;
+    vcl::TButton* btn_hide = nullptr;
+    vcl::TGroupBox* gbox_geo = nullptr;
+    vcl::TEdit* edt_icnum = nullptr;
+    vcl::TUpDown* UD_icnum = nullptr;
+    vcl::TCheckBox* chk_median = nullptr;
+    vcl::TComboBox* cbo_position = nullptr;
+    vcl::TEdit* edt_fp = nullptr;
+    vcl::TGroupBox* gbox_secdata = nullptr;
+    vcl::TGroupBox* gbox_icdata = nullptr;
+    vcl::TGroupBox* gbox_fhv = nullptr;
+    vcl::TGroupBox* gbox_flowdisplay = nullptr;
+    vcl::TPageControl* page_flow = nullptr;
+    vcl::TTabSheet* tab_p60 = nullptr;
+    vcl::TTabSheet* tab_p15 = nullptr;
+    vcl::TGroupBox* gbox_flow = nullptr;
+    vcl::TGroupBox* gbox_flowq = nullptr;
+    vcl::TLabel* lab_ttv = nullptr;
+    vcl::TLabel* lab_tip = nullptr;
+    vcl::TGroupBox* gbox_secresult = nullptr;
+    vcl::TGroupBox* gbox_result = nullptr;
+    vcl::TLabel* lab_cap = nullptr;
+    vcl::TLabel* lab_vc = nullptr;
+    vcl::TLabel* lab_los = nullptr;
+    vcl::TButton* btn_end = nullptr;
+    vcl::TPanel* child_SBar = nullptr;
+
+    // ---- the run-time grid ---------------------------------------------
+    static constexpr int GridLegs = core::MaxLegs;
+    template <int Rows>
+    using LabelRows = std::array<std::array<vcl::TLabel*, GridLegs>, Rows>;
+    template <int Rows>
+    using EditRows = std::array<std::array<vcl::TEdit*, GridLegs>, Rows>;
+    using LabelRow = std::array<vcl::TLabel*, GridLegs>;
+    using EditRow = std::array<vcl::TEdit*, GridLegs>;
+
+    LabelRow lab_secname{}, lab_fw{}, lab_fg{};
+    EditRow edt_lane{}, edt_width{}, edt_grade{};
+    LabelRow lab_legno{};
+    EditRow edt_phf{}, edt_ped{};
+    LabelRow lab_entryleg{}, lab_exitleg{}, lab_exitlegq{}, lab_entrylegq{}, lab_legq{};
+    EditRows<core::FlowRows> edt_flow{};
+    LabelRows<core::FlowRows> lab_flowq{};
+    LabelRows<core::ResultRows> lab_secres{};
+
+private:
+    void CreateDesignControls();
+    void CreateProjectDataPanel();
+    void CreateGeometryBox();
+    void CreateTableTitles();
+    void CreateFlowDisplay();
+    void CreateResultBoxes();
+    void CreateLosTable();
+    void LayoutClient();
+    void ShowStatus(const QString& text);
+    bool gridBuilt_ = false;
+    int mainBoxHeight_ = 553;  // sbox_main, until the splitter moves
+};
+
+}  // namespace analysis
