@@ -1,5 +1,7 @@
 #include "analysis/help_call.h"
 
+#include "vcl/htmlhelp.h"
+
 #include <QCoreApplication>
 
 namespace analysis {
@@ -13,16 +15,17 @@ HtmlHelpEntry& entry() {
 
 void SetHtmlHelpEntry(HtmlHelpEntry e) { entry() = std::move(e); }
 
-bool HasHtmlHelpEntry() { return bool(entry()); }
-
 QString HelpFileName() {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/") + QStringLiteral("/Tavrin2001Help.chm");
 }
 
 void ShowHelpContext(int contextId) {
-    // Without a usable help viewer the request is dropped quietly: the user
-    // pressed F1 in a cell and nothing else of the window may change.
-    if (entry()) entry()(HelpFileName() + QStringLiteral(">Main"), HH_HELP_CONTEXT, unsigned(contextId));
+    const QString file = HelpFileName() + QStringLiteral(">Main");
+    if (entry())
+        entry()(file, vcl::HH_HELP_CONTEXT, unsigned(contextId));
+    else
+        // Owned by nobody, as a help window owned by the desktop.
+        vcl::HtmlHelp(nullptr, file, vcl::HH_HELP_CONTEXT, std::uintptr_t(contextId));
 }
 
 }  // namespace analysis
