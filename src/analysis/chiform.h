@@ -13,7 +13,6 @@
 
 #include <QString>
 #include <array>
-#include <vector>
 
 namespace vcl {
 class TButton;
@@ -106,8 +105,10 @@ public:
     // Every text, visible flag and choice the analysis consists of.
     core::AnalysisSheet ToSheet() const;
     // Writes every text of the sheet into the controls, as the program sets
-    // texts (no handler runs, modified flags stay clear). The caller lays the
-    // window out for the sheet's leg count and median afterwards.
+    // texts (no handler runs, modified flags stay clear); the area type sets
+    // AreaFactor and the median the slow-lane note with them. The caller
+    // shows the picture and lays the window out for the sheet's leg count and
+    // median afterwards.
     void FromSheet(const core::AnalysisSheet& sheet);
     // Writes back what the calculation writes: 15-minute flows, totals,
     // section results and the roundabout results.

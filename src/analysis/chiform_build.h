@@ -5,6 +5,7 @@
 #include "vcl/control.h"
 #include "vcl/label.h"
 
+#include <QFontMetrics>
 #include <QString>
 
 namespace analysis::build {
@@ -33,6 +34,13 @@ inline vcl::TLabel* Title(vcl::TComponent* owner, vcl::TControl* parent, const Q
         l->move(left, top);
     }
     l->SetCaption(text);
+    // A title longer than its place (the English texts run long) gets a
+    // smaller font rather than losing its end.
+    if (width > 0) {
+        QFont f = l->font();
+        while (f.pointSize() > 7 && QFontMetrics(f).horizontalAdvance(text) > width) f.setPointSize(f.pointSize() - 1);
+        l->setFont(f);
+    }
     return l;
 }
 

@@ -91,7 +91,12 @@ void TChiForm::FromSheet(const core::AnalysisSheet& s) {
         const QSignalBlocker block(chk_median);
         chk_median->SetChecked(s.median);
     }
+    // The green slow-lane note goes with the median, as the check box's own
+    // handler keeps it.
+    lab_tip->SetVisible(s.median);
+    // Whoever sets the area type sets the factor the calculation uses.
     cbo_position->SetItemIndex(s.position);
+    AreaFactor = s.position == 0 ? 0.9f : 1.0f;
     edt_fp->SetText(s.fp);
     WriteCaptions(lab_secname, s.secname);
     Write(edt_lane, s.lane);

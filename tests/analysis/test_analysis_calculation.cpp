@@ -231,6 +231,8 @@ private slots:
         frame.reset();
         dialogs.reset();
         core::setEdition(core::EditionId::Roundabout);
+        const auto tops = QApplication::topLevelWidgets();
+        QVERIFY(std::none_of(tops.begin(), tops.end(), [](QWidget* t) { return t->isVisible(); }));
     }
 
     void fiveLegs_everySectionAsTheFormulasGive_data() {
@@ -282,6 +284,25 @@ private slots:
             QCOMPARE(w->lab_secres[11][s]->Caption(), QString("2.0"));
             QCOMPARE(w->lab_secres[12][s]->Caption(), QString("3330"));
         }
+    }
+    void typedCells_thenTheButton() {
+        TChiForm* w = new TChiForm(app.get());
+        w->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        auto type = [](TEdit* e, const char* text) {
+            e->SetFocus();
+            e->selectAll();
+            QTest::keyClicks(e, text);
+        };
+        type(w->edt_flow[0][1], "450");
+        type(w->edt_phf[1], "0.80");
+        type(w->edt_flow[2][3], "1900");
+        QTest::mouseClick(w->btn_end, Qt::LeftButton);
+        QCOMPARE(w->lab_flowq[0][1]->Caption(), QString("563"));  // 562.5 rounds up
+        QCOMPARE(w->lab_flowq[1][1]->Caption(), QString("125"));
+        QCOMPARE(w->lab_flowq[2][3]->Caption(), QString("2111"));
+        QCOMPARE(w->page_flow->ActivePage(), w->tab_p15);
+        delete w;
     }
     void pressedTwice_givesTheSameTexts() {
         TChiForm* w = new TChiForm(app.get());

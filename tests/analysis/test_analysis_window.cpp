@@ -18,6 +18,9 @@
 #include "vcl/pagecontrol.h"
 #include "vcl/updown.h"
 
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 
 using analysis::TChiForm;
@@ -50,6 +53,8 @@ private slots:
         frame.reset();
         dialogs.reset();
         core::setEdition(core::EditionId::Roundabout);
+        const auto tops = QApplication::topLevelWidgets();
+        QVERIFY(std::none_of(tops.begin(), tops.end(), [](QWidget* t) { return t->isVisible(); }));
     }
 
     void newWindow_showsTheDefaults() {
@@ -101,6 +106,89 @@ private slots:
         QVERIFY(!w->edt_anaman->Modified());
         QVERIFY(!w->edt_icnum->Modified());
         QVERIFY(!w->edt_flow[0][0]->Modified());
+    }
+    void newWindow_cellLooks() {
+        TChiForm* w = NewWindow();
+        QCOMPARE(w->lab_fw[2]->Color(), clSkyBlue);
+        QCOMPARE(w->lab_fg[2]->Color(), clSkyBlue);
+        QCOMPARE(w->lab_secres[9][2]->Color(), clSkyBlue);
+        QCOMPARE(w->lab_secres[0][2]->Color(), clBtnFace);
+        QCOMPARE(w->lab_secres[0][2]->FontColor(), RGB(255, 0, 0));
+        QCOMPARE(w->lab_secres[0][2]->FontSize(), 14);
+        QCOMPARE(w->lab_secname[2]->FontColor(), RGB(255, 0, 0));
+        QCOMPARE(w->lab_secname[2]->FontSize(), 15);
+        QCOMPARE(w->lab_secname[2]->Height(), 18);
+        QCOMPARE(w->lab_secname[2]->Alignment(), taCenter);
+        QVERIFY(!w->lab_secname[2]->AutoSize());
+        QCOMPARE(w->lab_legno[2]->Color(), RGB(255, 255, 170));
+        QCOMPARE(w->lab_legno[2]->Height(), 17);
+        QCOMPARE(w->edt_flow[3][2]->Color(), RGB(128, 255, 128));
+        QCOMPARE(w->lab_flowq[3][2]->Color(), RGB(128, 255, 128));
+        QCOMPARE(w->lab_flowq[2][2]->Color(), clCream);
+        QCOMPARE(w->lab_legq[2]->Color(), clCream);
+        QCOMPARE(w->edt_flow[2][2]->MaxLength(), 4);
+        QCOMPARE(w->edt_lane[2]->MaxLength(), 1);
+        QCOMPARE(w->edt_width[2]->MaxLength(), 4);
+        QCOMPARE(w->edt_grade[2]->MaxLength(), 5);
+        QCOMPARE(w->edt_phf[2]->MaxLength(), 4);
+        QCOMPARE(w->edt_ped[2]->MaxLength(), 4);
+        QCOMPARE(w->edt_icnum->MaxLength(), 1);
+        QCOMPARE(w->edt_icnum->Color(), RGB(255, 255, 128));
+        QCOMPARE(w->edt_fp->Color(), clBtnFace);
+        QCOMPARE(w->lab_cap->Color(), clInfoBk);
+        QVERIFY(w->lab_cap->FontBold());
+        QCOMPARE(w->lab_vc->FontColor(), RGB(0, 64, 128));
+        QCOMPARE(w->UD_icnum->Min(), 3);
+        QCOMPARE(w->UD_icnum->Max(), 7);
+        QVERIFY(!w->UD_icnum->Wrap());
+        QCOMPARE(w->UD_icnum->Associate(), w->edt_icnum);
+        QCOMPARE(w->lab_exitlegq[4]->Caption(), QString("5"));
+        QCOMPARE(w->lab_exitlegq[4]->Left(), 128);
+        QCOMPARE(w->lab_exitlegq[4]->Top(), 86 + 56 * 4);
+        QCOMPARE(w->lab_exitlegq[4]->Width(), 32);
+    }
+    void sheet_roundTripsEveryText() {
+        TChiForm* a = NewWindow();
+        a->edt_anaman->SetText("Lin");
+        a->DateTimePicker->SetDate(QDate(2001, 2, 3));
+        a->edt_icnum->SetText("6");
+        a->chk_median->SetChecked(false);
+        a->lab_tip->Hide();
+        a->ArrangeDataControls(6, false);
+        for (int c = 0; c < 7; ++c) {
+            a->edt_width[c]->SetText(QString::number(3 + c * 0.1));
+            a->lab_fw[c]->SetCaption(QString("0.9%1").arg(c));
+            for (int R = 0; R < 14; ++R) a->edt_flow[R][c]->SetText(QString::number(R * 10 + c));
+        }
+        a->btn_endClick(a);
+        const core::AnalysisSheet s = a->ToSheet();
+        QCOMPARE(s.flowqVisible[1][0], false);
+        QCOMPARE(s.flowqVisible[2][5], true);
+        QCOMPARE(s.flowqVisible[2][6], false);
+        TChiForm* b = NewWindow();
+        b->FromSheet(s);
+        b->ArrangeDataControls(6, false);
+        const core::AnalysisSheet t = b->ToSheet();
+        QCOMPARE(t.anaman, QString("Lin"));
+        QCOMPARE(t.date, QDate(2001, 2, 3));
+        QCOMPARE(t.icnum, QString("6"));
+        QCOMPARE(t.median, false);
+        QCOMPARE(t.width, s.width);
+        QCOMPARE(t.fw, s.fw);
+        QCOMPARE(t.flow, s.flow);
+        QCOMPARE(t.flowq, s.flowq);
+        QCOMPARE(t.flowqVisible, s.flowqVisible);
+        QCOMPARE(t.secres, s.secres);
+        QCOMPARE(t.legq, s.legq);
+        QCOMPARE(t.cap, s.cap);
+        QCOMPARE(t.los, s.los);
+        QVERIFY(!b->edt_flow[0][0]->Modified());
+        QVERIFY(!b->lab_tip->Visible());
+        core::AnalysisSheet cbd = s;
+        cbd.position = 0;
+        b->FromSheet(cbd);
+        QCOMPARE(b->AreaFactor, 0.9f);
+        QCOMPARE(b->cbo_position->ItemIndex(), 0);
     }
     void newWindowWhileOpening_leavesTheTitleForTheReader() {
         frame->opening = true;
@@ -323,6 +411,35 @@ private slots:
         }
     }
 
+    void partialFactorTable_readsWhatThereIsWithoutAWord() {
+        QTemporaryDir dir;
+        for (const QString& f : QDir::current().entryList({"*.ini", "*.bmp"}, QDir::Files))
+            QFile::copy(QDir::current().filePath(f), dir.filePath(f));
+        QFile::remove(dir.filePath("ROFfw.ini"));
+        QVERIFY(QFile::copy(rbtest::fixtureDir() + "/calc_fw_partial.ini", dir.filePath("ROFfw.ini")));
+        rbtest::FakeFrame partial(dir.path());
+        analysis::SetFrame(&partial);
+        TChiForm* w = NewWindow();  // no dialog expected
+        analysis::SetFrame(frame.get());
+        QCOMPARE(w->LookupFw(2.5f), 0.867f);
+        QCOMPARE(w->LookupFw(3.4f), 0.967f);   // the row whose upper key is there
+        QCOMPARE(w->LookupFw(3.65f), -1.0f);   // needs keys that were not read
+        QVERIFY(w->btn_end->Enabled());
+    }
+    void insideTheFrame_opensMaximisedAsAChild() {
+        auto* mdi = new TForm(app.get(), fsMDIForm);
+        app->MainForm = mdi;
+        mdi->resize(900, 700);
+        mdi->Show();
+        TChiForm* w = NewWindow();
+        w->Show();
+        QVERIFY(w->SubWindow());
+        QTRY_VERIFY(w->SubWindow()->isMaximized());
+        QCOMPARE(mdi->ActiveMDIChild(), w);
+        delete w;
+        app->MainForm = nullptr;
+        delete mdi;
+    }
     void missingPicture_windowIsBuiltAndTheBoxSaysWhy() {
         frame->absent << "4legyes.bmp" << "3legno.bmp";
         TChiForm* w = NewWindow();

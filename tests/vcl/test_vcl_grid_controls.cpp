@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QWheelEvent>
 #include <memory>
 
 using namespace vcl;
@@ -134,6 +135,32 @@ private slots:
         e->SetTop(50);
         QCOMPARE(sb->VertScrollBar()->Range(), 70);
         QCOMPARE(e->Top(), 50);  // places stay relative to the page
+    }
+    void scrollBox_clickOnThePage_andWheelHandler() {
+        auto* sb = new TScrollBox(form);
+        sb->SetParent(form);
+        sb->SetBounds(0, 0, 200, 100);
+        auto* e = new TEdit(form);
+        e->SetParent(sb);
+        e->SetBounds(10, 400, 50, 20);
+        int clicks = 0, wheel = 0;
+        bool handle = true;
+        sb->OnClick = [&](TObject*) { ++clicks; };
+        sb->OnMouseWheel = [&](TObject*, TShiftState, int delta, QPoint, bool& handled) {
+            wheel += delta;
+            handled = handle;
+        };
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QTest::mouseClick(sb->ClientWidget(), Qt::LeftButton, {}, QPoint(100, 10));
+        QCOMPARE(clicks, 1);
+        QWheelEvent down(QPointF(100, 10), sb->mapToGlobal(QPointF(100, 10)), QPoint(), QPoint(0, -120),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(sb->viewport(), &down);
+        QCOMPARE(wheel, -120);
+        QCOMPARE(sb->VertScrollBar()->Position(), 0);  // handled: the box did not scroll
+        sb->OnClick = nullptr;
+        sb->OnMouseWheel = nullptr;
     }
     void image_loadsByExtension_emptyNameIsUnknownExtension() {
         auto* img = new TImage(form);
