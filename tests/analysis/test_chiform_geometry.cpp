@@ -58,7 +58,10 @@ class TestChiFormGeometry : public QObject {
 private slots:
     void initTestCase() { fx.start(); }
     void init() { QVERIFY(fx.openWindow()); }
-    void cleanup() { fx.closeWindow(); }
+    void cleanup() {
+        fx.closeWindow();
+        core::setEdition(core::EditionId::Roundabout);
+    }
     void cleanupTestCase() { fx.stop(); }
 
     void newWindow_showsFourLegsWithMedian() {
@@ -264,6 +267,23 @@ private slots:
         QCOMPARE(w->edt_fp->Text(), QString("1.0x"));
         QCOMPARE(w->Tag, 0);
         QCOMPARE(w->AreaFactor, 1.0f);
+    }
+
+    void velmoreEdition_legCountTexts() {
+        fx.closeWindow();
+        core::setEdition(core::EditionId::Velmore);
+        QVERIFY(fx.openWindow());
+        rbtest::ScriptedDialogs dialogs;
+        dialogs.expectMessage("Warning", "No. of Intersection Range：3 ～ 7", MB_ICONEXCLAMATION, IDOK);
+        dialogs.expectMessage("Warning", "Please Enter No. of Intersections!", MB_ICONEXCLAMATION, IDOK);
+        enterLegCount("8");
+        enterLegCount("");
+        QVERIFY(fx.prompt().isNull());
+        enterLegCount("3");
+        QVERIFY2(dialogs.verify(), qPrintable(dialogs.report()));
+        QCOMPARE(fx.prompt(), QString("Please Click \"Calculate\" Button to analyze!"));
+        QCOMPARE(shownColumns(), 3);
+        QVERIFY(showsPicture(3, true));
     }
 };
 
