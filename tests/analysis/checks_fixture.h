@@ -37,11 +37,15 @@ public:
         copyShippedData();
         frame = std::make_unique<FakeFrame>(workDir());
         analysis::SetFrame(frame.get());
-        analysis::SetHtmlHelpEntry([this](const QString& f, unsigned c, unsigned d) { help.append({f, c, d}); });
+        recordHelp();
         mdiFrame = new vcl::TForm(app.get(), vcl::fsMDIForm);
         app->MainForm = mdiFrame;
         mdiFrame->resize(1024, 768);
         mdiFrame->Show();
+    }
+    // Help requests go to `help` instead of the help viewer.
+    void recordHelp() {
+        analysis::SetHtmlHelpEntry([this](const QString& f, unsigned c, unsigned d) { help.append({f, c, d}); });
     }
     void stop() {
         closeWindow();

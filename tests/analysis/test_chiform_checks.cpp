@@ -7,6 +7,7 @@
 #include "core/edition.h"
 #include "core/input_checks.h"
 #include "vcl/edit.h"
+#include "vcl/htmlhelp.h"
 #include "vcl/label.h"
 
 using core::InputKind;
@@ -47,6 +48,8 @@ private slots:
     void init() { QVERIFY(fx.openWindow()); }
     void cleanup() {
         fx.closeWindow();
+        vcl::HtmlHelp(nullptr, QString(), vcl::HH_CLOSE_ALL, 0);
+        fx.recordHelp();
         core::setEdition(core::EditionId::Roundabout);
     }
     void cleanupTestCase() { fx.stop(); }
@@ -303,6 +306,27 @@ private slots:
         QCOMPARE(fx.help[0].command, 15u);
         QCOMPARE(int(fx.help[0].data), topic);
         QVERIFY(fx.window->ChangeFlags[size_t(core::kindInfo(kind).changeFlag)]);
+    }
+
+    // F1 through the real help viewer: the help file beside the program
+    // opens at the kind's topic.
+    void f1_reachesTheHelpViewer_data() {
+        QTest::addColumn<InputKind>("kind");
+        QTest::addColumn<QString>("topic");
+        QTest::newRow("grade") << InputKind::Grade << "/geometry.htm";
+        QTest::newRow("phf") << InputKind::Phf << "/phf.htm";
+        QTest::newRow("slow flow") << InputKind::SlowFlow << "/flows.htm";
+    }
+    void f1_reachesTheHelpViewer() {
+        QFETCH(InputKind, kind);
+        QFETCH(QString, topic);
+        analysis::SetHtmlHelpEntry({});
+        TEdit* c = cell(kind, 0, 0);
+        QVERIFY(fx.focus(c));
+        QTest::keyClick(c, Qt::Key_F1);
+        QVERIFY(vcl::HelpWindow());
+        QVERIFY(vcl::HelpWindow()->FileName().endsWith("/Tavrin2001Help.chm"));
+        QCOMPARE(vcl::HelpWindow()->CurrentTopic(), topic);
     }
 
     // The English edition's own wording, caption and prompts.
