@@ -4,6 +4,7 @@
 #include "analysis/chiform.h"
 #include "vcl/application.h"
 #include "vcl/button.h"
+#include "vcl/webbrowser.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,6 +44,7 @@ BENCHMARK(BM_CalculateInWindow)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    vcl::PrepareWebEngine();  // every window holds a browser control
     QApplication qa(argc, argv);
     QTemporaryDir dir;
     PrepareWorkingFolder(dir);

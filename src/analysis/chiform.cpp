@@ -19,6 +19,7 @@ TChiForm::TChiForm(TComponent* owner) : TForm(owner, fsMDIChild) {
     // The form design first, then the creation handler, as the class
     // library runs them.
     CreateDesignControls();
+    CreateBrowser();
     OnShow = [this](TObject*) {
         // An MDI child opens maximised once it sits in the frame.
         if (SubWindow() && !SubWindow()->isMaximized()) SubWindow()->showMaximized();
@@ -26,15 +27,16 @@ TChiForm::TChiForm(TComponent* owner) : TForm(owner, fsMDIChild) {
     FormCreate(this);
 }
 
-TChiForm::~TChiForm() = default;
+TChiForm::~TChiForm() { DeleteReportFile(); }
 
 void TChiForm::FormCreate(TObject*) {
-    // The loading thread, the help entry point and the report file are
-    // started here by the window's life cycle (worker thread, help, report).
+    // The loading thread and the help entry point join the life cycle here
+    // (steps 1 to 3) once they are built.
     if (Frame()) Frame()->ChildOpened(this);
     KeyPreview = true;
     AreaFactor = 1.0f;
     DateTimePicker->SetDateTime(QDateTime::currentDateTime());
+    MakeReportFile();
     if (!Frame() || !Frame()->OpeningFile()) panel_title->SetCaption(core::tx("analysis.title.new"));
     LoadFactorTable(0);
     LoadFactorTable(1);
@@ -53,11 +55,6 @@ void TChiForm::FormCreate(TObject*) {
 
 void TChiForm::ShowStatus(const QString& text) {
     if (Frame()) Frame()->SetStatusText(1, text);
-}
-
-void TChiForm::WriteReport() {
-    // Written by the report: the HTML of ToSheet() into ReportFileName,
-    // shown in the browser control.
 }
 
 void TChiForm::CreateQuickBox() {

@@ -29,6 +29,7 @@ class TScrollBox;
 class TSplitter;
 class TTabSheet;
 class TUpDown;
+class TWebBrowser;
 }  // namespace vcl
 
 namespace analysis {
@@ -67,8 +68,13 @@ public:
     void ShowRoundaboutPicture(int legCount, bool median);
     void btn_endClick(vcl::TObject* Sender);
     void CalculateSections();
-    // Rewrites and shows the HTML report; filled in with the report.
+    // Rewrites the HTML report from the window's texts and shows it.
     void WriteReport();
+    // Saves the analysis as a project file; false (after an error box) when
+    // it was not saved. Changes nothing in the window.
+    bool WriteProjectFile(const QString& fileName);
+    // Removes the report file (a close request, the freed window).
+    void DeleteReportFile();
     // The quick-navigation box over the data area; filled in with navigation.
     void CreateQuickBox();
 
@@ -161,6 +167,7 @@ public:
     vcl::TLabel* lab_los = nullptr;
     vcl::TButton* btn_end = nullptr;
     vcl::TPanel* child_SBar = nullptr;
+    vcl::TWebBrowser* WebBrowser1 = nullptr;  // the report, filling panel_browser
 
     // ---- the run-time grid ---------------------------------------------
     static constexpr int GridLegs = core::MaxLegs;
@@ -190,6 +197,8 @@ private:
     void CreateLosTable();
     void LayoutClient();
     void ShowStatus(const QString& text);
+    void CreateBrowser();
+    void MakeReportFile();
     bool gridBuilt_ = false;
     int mainBoxHeight_ = 553;  // sbox_main, until the splitter moves
 };
