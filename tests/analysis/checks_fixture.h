@@ -13,6 +13,8 @@
 #include "vcl/form.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <memory>
 
 namespace rbtest {
@@ -75,6 +77,9 @@ public:
         frame->saveEnabled = 0;
         help.clear();
     }
+    // The report file goes; whatever rewrites the report brings it back.
+    bool removeReport() { return QFile::remove(window->ReportFileName) && !reportWritten(); }
+    bool reportWritten() const { return QFileInfo::exists(window->ReportFileName); }
     // Status panel 1, null while nothing was written there.
     QString prompt() const {
         const auto it = frame->status.find(1);

@@ -180,6 +180,7 @@ private slots:
         }
         QVERIFY(fx.typeInto(c, typed));
         fx.frame->status.clear();
+        QVERIFY(fx.removeReport());
         if (how == ByEnter)
             QTest::keyClick(c, Qt::Key_Return);
         else
@@ -198,6 +199,8 @@ private slots:
                                                                                       : "checks.prompt")
                                                   : QString());
         QCOMPARE(neighbour->Text(), neighbourText);
+        // Every outcome in a lanes cell rewrites the report; no other kind does.
+        QCOMPARE(fx.reportWritten(), kind == InputKind::Lanes);
         QCOMPARE(fx.window->Tag, 1);
         QVERIFY(fx.window->ChangeFlags[size_t(core::kindInfo(kind).changeFlag)]);
     }

@@ -74,7 +74,9 @@ private slots:
         auto* w = fx.window;
         rbtest::ScriptedDialogs dialogs;
         QVERIFY(fx.focus(w->edt_icnum));
+        QVERIFY(fx.removeReport());
         QTest::keyClick(w->edt_icnum, Qt::Key_Return);
+        QVERIFY(!fx.reportWritten());
         QCOMPARE(w->Tag, 0);
         QCOMPARE(fx.frame->saveEnabled, 0);
         QVERIFY(fx.prompt().isNull());
@@ -88,8 +90,10 @@ private slots:
     void legCountFive_laysOutFiveColumns() {
         auto* w = fx.window;
         rbtest::ScriptedDialogs dialogs;
+        QVERIFY(fx.removeReport());
         enterLegCount("5");
         QVERIFY2(dialogs.verify(), qPrintable(dialogs.report()));
+        QVERIFY(fx.reportWritten());
         QCOMPARE(shownColumns(), 5);
         QVERIFY(showsPicture(5, true));
         QCOMPARE(w->UD_icnum->Position(), 5);
@@ -100,8 +104,10 @@ private slots:
         for (bool f : w->ChangeFlags) QVERIFY(!f);
         // Leaving the box now has nothing left to do.
         fx.frame->status.clear();
+        QVERIFY(fx.removeReport());
         QVERIFY(fx.moveFocusTo(w->edt_lane[0]));
         QVERIFY(fx.prompt().isNull());
+        QVERIFY(!fx.reportWritten());
         QCOMPARE(shownColumns(), 5);
     }
 
@@ -127,8 +133,10 @@ private slots:
         fx.frame->status.clear();
         rbtest::ScriptedDialogs dialogs;
         if (!warning.isNull()) dialogs.expectMessage("警告訊息視窗", warning, MB_ICONEXCLAMATION, IDOK);
+        QVERIFY(fx.removeReport());
         enterLegCount(typed);
         QVERIFY2(dialogs.verify(), qPrintable(dialogs.report()));
+        QVERIFY(fx.reportWritten());
         QCOMPARE(dialogs.beeps, QList<unsigned>{MB_ICONEXCLAMATION});
         QCOMPARE(w->edt_icnum->Text(), QString("4"));
         QCOMPARE(w->UD_icnum->Position(), 4);
@@ -158,7 +166,9 @@ private slots:
         QVERIFY(fx.prompt().isNull());  // no step, no click
 
         for (int legs = 6; legs >= 3; --legs) {
+            QVERIFY(fx.removeReport());
             QTest::mouseClick(down, Qt::LeftButton);
+            QVERIFY(fx.reportWritten());
             QCOMPARE(w->edt_icnum->Text(), QString::number(legs));
             QCOMPARE(shownColumns(), legs);
             QVERIFY(showsPicture(legs, true));
@@ -203,7 +213,9 @@ private slots:
         auto* w = fx.window;
         rbtest::ScriptedDialogs dialogs;
         QVERIFY(fx.focus(w->chk_median));
+        QVERIFY(fx.removeReport());
         QTest::keyClick(w->chk_median, Qt::Key_Space);
+        QVERIFY(fx.reportWritten());
         QVERIFY(!w->chk_median->Checked());
         QVERIFY(!w->lab_tip->Visible());
         QVERIFY(showsPicture(4, false));
@@ -229,7 +241,9 @@ private slots:
         auto* w = fx.window;
         rbtest::ScriptedDialogs dialogs;
         QVERIFY(fx.focus(w->cbo_position));
+        QVERIFY(fx.removeReport());
         QTest::keyClick(w->cbo_position, Qt::Key_Up);
+        QVERIFY(!fx.reportWritten());  // the new factor waits for the next rewrite
         QCOMPARE(w->cbo_position->ItemIndex(), 0);
         QCOMPARE(w->edt_fp->Text(), QString("0.9"));
         QCOMPARE(w->AreaFactor, 0.9f);
