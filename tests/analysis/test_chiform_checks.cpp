@@ -247,16 +247,16 @@ private slots:
         for (bool f : w->ChangeFlags) QVERIFY(!f);
         rbtest::ScriptedDialogs dialogs;
         QVERIFY(fx.focus(w->edt_lane[0]));
-        QWidget* last = w->edt_lane[0];
-        for (int i = 0; i < 4; ++i) {
+        // Through the section table to the first PHF cell.
+        for (int i = 0; i < 40 && QApplication::focusWidget() != w->edt_phf[0]; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            last = QApplication::focusWidget();
-        }
-        QVERIFY(last != w->edt_lane[0]);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->edt_phf[0]));
         QVERIFY2(dialogs.verify(), qPrintable(dialogs.report()));
         QCOMPARE(w->Tag, 1);
         QVERIFY(fx.frame->saveEnabled > 0);
-        QVERIFY(w->ChangeFlags[0]);
+        QVERIFY(w->ChangeFlags[0] && w->ChangeFlags[1] && w->ChangeFlags[2]);
+        QVERIFY(!w->ChangeFlags[3]);  // not left yet
+        QCOMPARE(w->lab_fw[0]->Caption(), QString("1"));  // 3.65 checked on the way
         for (int s = 0; s < 4; ++s) QCOMPARE(w->edt_lane[s]->Text(), QString("4"));
     }
 
