@@ -1,17 +1,9 @@
-// The frame's commands that belong to the project, report, edit, window,
+// The frame's commands that belong to the report, edit, window,
 // view, browser and comparison units. Each is connected to its menu item and
 // tool button; the bodies come with those units.
 #include "frame/main_form.h"
 
 namespace frame {
-
-// Project commands.
-void TMainForm::FileNew(TObject*) {}
-void TMainForm::FileOpen(TObject*) {}
-void TMainForm::FileSave(TObject*) {}
-void TMainForm::FileSave(analysis::TChiForm*) {}
-void TMainForm::FileSaveAs(TObject*) {}
-void TMainForm::FileCloseClick(TObject*) {}
 
 // Report output.
 void TMainForm::FileOutItemClick(TObject*) {}

@@ -83,6 +83,8 @@ public:
     void LabelHistory(int n);
     void WriteHistory(bool onlyExisting);
     void File_historyClick(int k);  // k = 1 .. 10
+    // Puts a project path at the top of the history (Open and Save).
+    void AddToHistory(const QString& fileName);
 
     // --- commands filled in by their own units ---
     void FileNew(TObject* Sender);
@@ -113,6 +115,11 @@ public:
     void sbtn_searchClick(TObject* Sender);
     void cbo_urlKeyPress(TObject* Sender, QChar& Key);
 
+    // Reads a project file into a new analysis window. 1 when a window was
+    // filled (also in part), 0 when the file cannot be opened or is already
+    // open in a window (that window is then the active one).
+    int ReadProjectFile(TObject* Sender, const QString& fileName);
+
     // --- what the analysis windows ask of their frame ---
     QString FwTablePath() const override { return FwTablePathValue; }
     QString FgTablePath() const override { return FgTablePathValue; }
@@ -138,6 +145,11 @@ public:
     void BringToFront();
 
 private:
+    // The active child when it is an analysis window.
+    analysis::TChiForm* ActiveAnalysisWindow() const;
+    // Child windows that are open (a closed one may wait to be freed).
+    int OpenChildCount() const;
+    void SaveWindowAs(analysis::TChiForm* window);
     void BuildMenus();
     void BuildToolBar();
     void OfferDisplayMode();

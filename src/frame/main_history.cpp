@@ -10,5 +10,6 @@ void TMainForm::SortHistory(int) {}
 void TMainForm::LabelHistory(int) {}
 void TMainForm::WriteHistory(bool) {}
 void TMainForm::File_historyClick(int) {}
+void TMainForm::AddToHistory(const QString&) {}
 
 }  // namespace frame

@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QValidator>
 
 namespace vcl {
 
@@ -14,9 +15,32 @@ TEdit::TEdit(TComponent* owner) : QLineEdit(), TControl(owner, this) {
     });
 }
 
+namespace {
+// The platform's limit holds for what the user types or pastes, not for
+// text the program sets: a value read from a file stays whole. Qt's own
+// maxLength would cut it, so the limit is a validator (setText bypasses it).
+// A text already over the limit may still shrink.
+class MaxLengthValidator : public QValidator {
+public:
+    MaxLengthValidator(QLineEdit* edit, int max) : QValidator(edit), max_(max), length_(edit->text().size()) {
+        // While a change is validated the box already shows it; the length
+        // to compare with is the one of the last text it accepted.
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& t) { length_ = t.size(); });
+    }
+    State validate(QString& input, int&) const override {
+        return input.size() <= max_ || input.size() < length_ ? Acceptable : Invalid;
+    }
+
+private:
+    int max_;
+    qsizetype length_;
+};
+}  // namespace
+
 void TEdit::SetMaxLength(int n) {
     maxLength_ = n;
-    setMaxLength(n > 0 ? n : 32767);
+    delete validator();
+    setValidator(n > 0 ? new MaxLengthValidator(this, n) : nullptr);
 }
 
 int TEdit::SelStart() const {

@@ -105,6 +105,23 @@ private slots:
         e->SetText("x");  // the program's text clears the flag
         QVERIFY(!e->Modified());
     }
+    void maxLength_limitsTypingNotTheProgramsText() {
+        auto* e = new TEdit(box);
+        e->SetParent(box);
+        e->SetMaxLength(4);
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        e->SetFocus();
+        QTest::keyClicks(e, "123456");
+        QCOMPARE(e->Text(), QString("1234"));
+        e->SetText("a value read from a file");  // kept whole
+        QCOMPARE(e->Text(), QString("a value read from a file"));
+        e->end(false);
+        QTest::keyClick(e, Qt::Key_Backspace);  // a long text may still shrink
+        QCOMPARE(e->Text(), QString("a value read from a fil"));
+        QTest::keyClick(e, Qt::Key_X);          // but not grow
+        QCOMPARE(e->Text(), QString("a value read from a fil"));
+    }
     void onExit_whenFocusMovesToAnotherControl() {
         auto* a = new TEdit(box);
         a->SetParent(box);
