@@ -19,8 +19,6 @@ using core::tx;
 
 namespace compare {
 
-TCompareForm* CompareForm = nullptr;
-
 namespace {
 
 template <class T>

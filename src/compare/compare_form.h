@@ -86,8 +86,4 @@ private:
     void BrowseFor(int slot);
 };
 
-// The one comparison window of the running program (nullptr in the velmore
-// edition and until the entry point creates it).
-extern TCompareForm* CompareForm;
-
 }  // namespace compare

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <functional>
 #include <memory>
@@ -305,6 +306,27 @@ private slots:
         QVERIFY(!written.contains("w0"));
         QVERIFY(!written.contains("L)"));  // three rows: slot 2 has three legs
         QCOMPARE(form->Slots[0].LegCountText, QString("0"));
+    }
+
+    void closedAndShownAgain_keepsFilesTicksSlotsAndReport() {
+        Browse(2, CopyAs("cmp_case_3.ROF", "b.ROF"));
+        Tick(form->chk_tc);
+        QTest::mouseClick(form->btn_compare, Qt::LeftButton);
+        const QString report = form->ReportFileName;
+        form->Hide();
+        for (int showing = 0; showing < 2; ++showing) {
+            // The real modal showing, ended by the close box.
+            dialogs->expectModal([this](const vcl::DialogRequest& r) {
+                QTimer::singleShot(0, form, [this] { form->close(); });
+                return r.showReal(r);
+            });
+            form->ShowModal();
+            QVERIFY(!form->isVisible());
+            QCOMPARE(QFileInfo(form->edt_File2->Text()).fileName(), QString("b.ROF"));
+            QVERIFY(form->chk_tc->Checked());
+            QCOMPARE(form->Slots[1].RoundaboutResults[0], QString("1620"));
+            QCOMPARE(form->ReportFileName, report);
+        }
     }
 
     void print_sendsThePrintCommandWhateverIsShown() {
