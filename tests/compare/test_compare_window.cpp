@@ -275,6 +275,18 @@ private slots:
         QCOMPARE(ReportFiles().size(), 2);
     }
 
+    void compare_reportFolderGone_noMessageAndBrowserSentThere() {
+        Browse(1, CopyAs("cmp_case_3.ROF", "a.ROF"));
+        Tick(form->chk_icnum);
+        frame->reportFolder = reports->path() + "/removed";
+        QTest::mouseClick(form->btn_compare, Qt::LeftButton);
+        QCOMPARE(QFileInfo(form->ReportFileName).absolutePath(), frame->reportFolder);
+        QVERIFY(!QFileInfo::exists(form->ReportFileName));
+        const QString url = QUrl::fromLocalFile(form->ReportFileName).toString(QUrl::FullyEncoded);
+        QVERIFY2(QTest::qWaitFor([&] { return form->WebBrowser1->LocationURL() == url; }, 30000),
+                 qPrintable(form->WebBrowser1->LocationURL()));
+    }
+
     void compare_typedNameWithoutLegCount_stopsWithConversionError() {
         Browse(1, CopyAs("cmp_case_3.ROF", "a.ROF"));
         QTest::keyClicks(form->edt_File2, "typed.ROF");
