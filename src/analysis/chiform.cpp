@@ -20,6 +20,9 @@ TChiForm::TChiForm(TComponent* owner) : TForm(owner, fsMDIChild) {
     // library runs them.
     CreateDesignControls();
     CreateBrowser();
+    CreateFilePanel();
+    CreateHelpMenu();
+    BindNavigation();
     OnShow = [this](TObject*) {
         // An MDI child opens maximised once it sits in the frame.
         if (SubWindow() && !SubWindow()->isMaximized()) SubWindow()->showMaximized();
@@ -54,10 +57,6 @@ void TChiForm::FormCreate(TObject*) {
 
 void TChiForm::ShowStatus(const QString& text) {
     if (Frame()) Frame()->SetStatusText(1, text);
-}
-
-void TChiForm::CreateQuickBox() {
-    // Built by the navigation: cbo_fast beside lab_fast in sbox_main.
 }
 
 }  // namespace analysis

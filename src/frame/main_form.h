@@ -140,6 +140,8 @@ public:
     // A child that really closed: counts itself off CloseRefusals and hides
     // ChildCommands when it was the last child.
     void ChildClosed(analysis::TChiForm* window) override;
+    // A project file double-clicked in a window's file panel: ReadProjectFile.
+    void OpenProjectFile(const QString& fileName) override;
 
     // Brings the window to the front (a second start asked for it).
     void BringToFront();
