@@ -32,6 +32,7 @@
 #include <QUrl>
 #include <QWheelEvent>
 #include <algorithm>
+#include <map>
 #include <memory>
 
 using analysis::TChiForm;
@@ -318,6 +319,34 @@ private slots:
         QCOMPARE(ScrollPos(w), 120);
         Wheel(w->sbox_data, 360);  // never above the top
         QCOMPARE(ScrollPos(w), 0);
+    }
+
+    // The page and these group boxes (not gbox_result) take the focus to
+    // the page when clicked.
+    void click_bindings_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("focuses");
+        for (const char* n : {"sbox_data", "gbox_geo", "gbox_secdata", "gbox_icdata", "gbox_flowdisplay", "gbox_flow",
+                              "gbox_flowq", "gbox_secresult"})
+            QTest::newRow(n) << QString(n) << true;
+        QTest::newRow("gbox_result") << QString("gbox_result") << false;
+    }
+    void click_bindings() {
+        QFETCH(QString, name);
+        QFETCH(bool, focuses);
+        TChiForm* w = NewWindow();
+        const std::map<QString, TControl*> controls{
+            {"sbox_data", w->sbox_data},       {"gbox_geo", w->gbox_geo},
+            {"gbox_secdata", w->gbox_secdata}, {"gbox_icdata", w->gbox_icdata},
+            {"gbox_flowdisplay", w->gbox_flowdisplay}, {"gbox_flow", w->gbox_flow},
+            {"gbox_flowq", w->gbox_flowq},     {"gbox_secresult", w->gbox_secresult},
+            {"gbox_result", w->gbox_result}};
+        TControl* c = controls.at(name);
+        w->edt_anaman->setFocus();
+        QTRY_VERIFY(w->edt_anaman->hasFocus());
+        QCOMPARE(bool(c->OnClick), focuses);
+        if (c->OnClick) c->OnClick(c);
+        QCOMPARE(w->sbox_data->Focused(), focuses);
     }
 
     // ---- hiding and showing the project data ---------------------------
