@@ -2,12 +2,11 @@
 // its own menus while the window is the active child.
 #include "analysis/analysis_frame.h"
 #include "analysis/chiform.h"
+#include "analysis/help_call.h"
 #include "core/edition.h"
 #include "vcl/htmlhelp.h"
 #include "vcl/keys.h"
 #include "vcl/menu.h"
-
-#include <QCoreApplication>
 
 using namespace vcl;
 using core::tx;
@@ -15,12 +14,6 @@ using core::tx;
 namespace analysis {
 
 namespace {
-// The help file beside the program: its folder with a trailing separator,
-// then "\Tavrin2001Help.chm"; the doubled separator is harmless.
-QString HelpFile() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/") + QStringLiteral("/Tavrin2001Help.chm");
-}
-
 TMenuItem* Item(TComponent* owner, const char* name, const QString& caption) {
     auto* item = new TMenuItem(owner);
     item->Name = QLatin1String(name);
@@ -48,10 +41,9 @@ void TChiForm::CreateHelpMenu() {
     SetMenu(MainMenu_C);
 }
 
-// The help window stands on its own, as one owned by the desktop would.
-void TChiForm::HContentClick(TObject*) { HtmlHelp(nullptr, HelpFile(), HH_DISPLAY_TOC, 0); }
+void TChiForm::HContentClick(TObject*) { ShowHelpFile(HH_DISPLAY_TOC); }
 
-void TChiForm::HIndexClick(TObject*) { HtmlHelp(nullptr, HelpFile(), HH_DISPLAY_INDEX, 0); }
+void TChiForm::HIndexClick(TObject*) { ShowHelpFile(HH_DISPLAY_INDEX); }
 
 void TChiForm::HAboutClick(TObject*) {
     if (Frame()) Frame()->ShowAboutBox();

@@ -4,6 +4,7 @@
 // page, hiding and showing the project data, double-clicks in the file list,
 // and the Help menu merged into the frame's menu bar.
 #include "analysis/chiform.h"
+#include "analysis/help_call.h"
 #include "analysis/window_fixture.h"
 #include "core/edition.h"
 #include "support/scripted_dialogs.h"
@@ -520,6 +521,33 @@ private slots:
                                        .absoluteFilePath());
         QCOMPARE(help->Tabs()->currentIndex(), tab);
         QVERIFY(!help->CurrentTopic().isEmpty());
+    }
+
+    // What the items hand the help entry point: the help file without a
+    // window type, the command and the value 0.
+    void helpMenu_callsHtmlHelp_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<unsigned>("command");
+        QTest::newRow("HContent") << "HContent" << 1u;
+        QTest::newRow("HIndex") << "HIndex" << 2u;
+    }
+    void helpMenu_callsHtmlHelp() {
+        QFETCH(QString, item);
+        QFETCH(unsigned, command);
+        struct Call {
+            QString file;
+            unsigned command, data;
+        };
+        QList<Call> calls;
+        analysis::SetHtmlHelpEntry([&](const QString& f, unsigned c, unsigned d) { calls.append({f, c, d}); });
+        TChiForm* w = NewWindow();
+        (item == "HContent" ? w->HContent : w->HIndex)->Click();
+        analysis::SetHtmlHelpEntry({});
+        QCOMPARE(calls.size(), 1);
+        QCOMPARE(calls[0].file, QCoreApplication::applicationDirPath() + "//Tavrin2001Help.chm");
+        QCOMPARE(calls[0].command, command);
+        QCOMPARE(calls[0].data, 0u);
+        QVERIFY(!HelpWindow());
     }
 
     void helpMenu_ctrlH_opensTheContents() {
