@@ -20,9 +20,6 @@ TChiForm::TChiForm(TComponent* owner) : TForm(owner, fsMDIChild) {
     // library runs them.
     CreateDesignControls();
     CreateBrowser();
-    CreateFilePanel();
-    CreateHelpMenu();
-    BindNavigation();
     OnShow = [this](TObject*) {
         // An MDI child opens maximised once it sits in the frame.
         if (SubWindow() && !SubWindow()->isMaximized()) SubWindow()->showMaximized();

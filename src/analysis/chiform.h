@@ -11,7 +11,6 @@
 #include "vcl/form.h"
 #include "vcl/updown.h"
 
-#include <QPoint>
 #include <QString>
 #include <array>
 
@@ -114,27 +113,6 @@ public:
     void cbo_positionKeyDown(vcl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
     void edt_fpKeyDown(vcl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
 
-    // ---- navigation, file panel and help (chiform_navigation.cpp,
-    // chiform_filepanel.cpp, chiform_helpmenu.cpp)
-    vcl::TComboBox* cbo_fast = nullptr;
-    void cbo_fastChange(vcl::TObject* Sender);
-    void sbox_dataClick(vcl::TObject* Sender);
-    void sbox_dataMouseWheel(vcl::TObject* Sender, vcl::TShiftState Shift, int WheelDelta, QPoint MousePos,
-                             bool& Handled);
-    void btn_hideClick(vcl::TObject* Sender);
-    void btn_openfileClick(vcl::TObject* Sender);
-    void FileListBox1DblClick(vcl::TObject* Sender);
-    void HContentClick(vcl::TObject* Sender);
-    void HIndexClick(vcl::TObject* Sender);
-    void HAboutClick(vcl::TObject* Sender);
-    vcl::TDriveComboBox* DriveComboBox1 = nullptr;
-    vcl::TDirectoryListBox* DirectoryListBox1 = nullptr;
-    vcl::TFilterComboBox* FilterComboBox1 = nullptr;
-    vcl::TFileListBox* FileListBox1 = nullptr;
-    vcl::TMainMenu* MainMenu_C = nullptr;
-    vcl::TMenuItem *HMenu = nullptr, *HContent = nullptr, *HIndex = nullptr, *H_line1 = nullptr,
-                   *HAbout = nullptr;
-
     // ---- the window's texts as a sheet ---------------------------------
     // Every text, visible flag and choice the analysis consists of.
     core::AnalysisSheet ToSheet() const;
@@ -196,6 +174,27 @@ public:
     vcl::TButton* btn_end = nullptr;
     vcl::TPanel* child_SBar = nullptr;
     vcl::TWebBrowser* WebBrowser1 = nullptr;  // the report, filling panel_browser
+
+    // ---- navigation, file panel and help (chiform_navigation.cpp,
+    // chiform_filepanel.cpp, chiform_helpmenu.cpp)
+    vcl::TComboBox* cbo_fast = nullptr;
+    void cbo_fastChange(vcl::TObject* Sender);
+    void sbox_dataClick(vcl::TObject* Sender);
+    void sbox_dataMouseWheel(vcl::TObject* Sender, vcl::TShiftState Shift, int WheelDelta, QPoint MousePos,
+                             bool& Handled);
+    void btn_hideClick(vcl::TObject* Sender);
+    void btn_openfileClick(vcl::TObject* Sender);
+    void FileListBox1DblClick(vcl::TObject* Sender);
+    void HContentClick(vcl::TObject* Sender);
+    void HIndexClick(vcl::TObject* Sender);
+    void HAboutClick(vcl::TObject* Sender);
+    vcl::TDriveComboBox* DriveComboBox1 = nullptr;
+    vcl::TDirectoryListBox* DirectoryListBox1 = nullptr;
+    vcl::TFilterComboBox* FilterComboBox1 = nullptr;
+    vcl::TFileListBox* FileListBox1 = nullptr;
+    vcl::TMainMenu* MainMenu_C = nullptr;
+    vcl::TMenuItem *HMenu = nullptr, *HContent = nullptr, *HIndex = nullptr, *H_line1 = nullptr,
+                   *HAbout = nullptr;
 
     // ---- the run-time grid ---------------------------------------------
     static constexpr int GridLegs = core::MaxLegs;

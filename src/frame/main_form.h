@@ -119,6 +119,8 @@ public:
     // filled (also in part), 0 when the file cannot be opened or is already
     // open in a window (that window is then the active one).
     int ReadProjectFile(TObject* Sender, const QString& fileName);
+    // A project file double-clicked in a window's file panel: ReadProjectFile.
+    void OpenProjectFile(const QString& fileName) override;
 
     // --- what the analysis windows ask of their frame ---
     QString FwTablePath() const override { return FwTablePathValue; }
@@ -140,8 +142,6 @@ public:
     // A child that really closed: counts itself off CloseRefusals and hides
     // ChildCommands when it was the last child.
     void ChildClosed(analysis::TChiForm* window) override;
-    // A project file double-clicked in a window's file panel: ReadProjectFile.
-    void OpenProjectFile(const QString& fileName) override;
 
     // Brings the window to the front (a second start asked for it).
     void BringToFront();
