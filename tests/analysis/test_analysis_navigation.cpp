@@ -268,12 +268,13 @@ private slots:
         if (velmore) core::setEdition(core::EditionId::Velmore);
         TChiForm* w = NewWindow();
         const TColor designColour = w->gbox_secdata->Color();
-        w->Tag = 1;
+        w->MarkModified();  // as any input change does
+        QCOMPARE(w->Tag, 1);
         Pick(w->cbo_fast, 2);
         QCOMPARE(w->cbo_fast->ItemIndex(), 2);  // the box shows the pick either way
         QCOMPARE(ScrollPos(w), moves ? 295 : 0);
         QCOMPARE(w->gbox_secdata->Color(), moves ? ChosenColour : designColour);
-        // Saved again: picks work.
+        // Saved again (the frame's Save clears Tag): picks work.
         w->Tag = 0;
         Pick(w->cbo_fast, 3);
         QCOMPARE(ScrollPos(w), w->gbox_icdata->Top());
