@@ -10,6 +10,7 @@
 #include "core/factor_tables.h"
 #include "vcl/form.h"
 #include "vcl/htmlhelp.h"
+#include "vcl/updown.h"
 
 #include <QString>
 #include <array>
@@ -54,8 +55,8 @@ public:
     // The loader's message when the last roundabout picture did not load
     // (empty after a good load); the picture box shows it in place of a sketch.
     QString PictureError;
-    // The help file beside the program and the help entry point every help
-    // request of the window calls (null: help requests do nothing).
+    // The help file beside the program and the help entry point, set at
+    // creation; HelpRequest calls that entry with that file.
     QString HelpFileName;
     vcl::THtmlHelpProc HtmlHelpProc = nullptr;
 
@@ -81,6 +82,35 @@ public:
     void DeleteReportFile();
     // The quick-navigation box over the data area; filled in with navigation.
     void CreateQuickBox();
+
+    // ---- input checks and geometry inputs (chiform_checks.cpp, chiform_geometry.cpp)
+    // Marks the window modified: Tag 1, the frame's Save and Undo enabled.
+    void MarkModified();
+    // F1: the help file at the topic `contextId`.
+    void HelpRequest(int contextId);
+    // Binds the handlers below to the grid cells and the geometry box.
+    void BindInputHandlers();
+    void edt_laneKeyDown(vcl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+    void edt_widthKeyDown(vcl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+    void edt_gradeKeyDown(vcl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+    void edt_phfKeyDown(vcl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+    void edt_pedKeyDown(vcl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+    void edt_flowKeyDown(vcl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+    void edt_slowflowKeyDown(vcl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+    void edt_laneExit(vcl::TObject* Sender);
+    void edt_widthExit(vcl::TObject* Sender);
+    void edt_gradeExit(vcl::TObject* Sender);
+    void edt_phfExit(vcl::TObject* Sender);
+    void edt_pedExit(vcl::TObject* Sender);
+    void edt_flowExit(vcl::TObject* Sender);
+    void edt_slowflowExit(vcl::TObject* Sender);
+    void edt_icnumKeyDown(vcl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+    void UD_icnumClick(vcl::TObject* Sender, vcl::TUDBtnType Button);
+    void chk_medianClick(vcl::TObject* Sender);
+    void chk_medianKeyDown(vcl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+    void cbo_positionChange(vcl::TObject* Sender);
+    void cbo_positionKeyDown(vcl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+    void edt_fpKeyDown(vcl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
 
     // ---- life cycle (chiform_lifecycle.cpp) ------------------------------
     void FormPaint(vcl::TObject* Sender);

@@ -3,6 +3,7 @@
 // and the close protocol with the save question.
 #include "analysis/analysis_frame.h"
 #include "analysis/chiform.h"
+#include "analysis/help_call.h"
 #include "analysis/loading_thread.h"
 #include "core/edition.h"
 #include "vcl/application.h"
@@ -32,10 +33,10 @@ void TChiForm::StartLoadingThread() {
 
 void TChiForm::TakeHelpEntry() {
     // The help viewer is part of the program, so the entry point is always
-    // there; the program's folder has no trailing separator here, and one is
-    // added before the file's own, as the help path has always had two.
+    // there. Requests go through HelpRequest, which calls this same entry
+    // with this same path.
     HtmlHelpProc = &vcl::HtmlHelp;
-    HelpFileName = QCoreApplication::applicationDirPath() + QStringLiteral("/") + QStringLiteral("/Tavrin2001Help.chm");
+    HelpFileName = analysis::HelpFileName();
 }
 
 void TChiForm::FormPaint(TObject*) {

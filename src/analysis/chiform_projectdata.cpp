@@ -17,23 +17,13 @@ namespace {
 
 constexpr int ProjectDataTopic = 10011;
 
-// TODO(merge): stands in for TChiForm::MarkModified of the input checks
-// (Tag 1, the frame's Save and Undo enabled); call that once it is here.
-void MarkModified(TChiForm& w) {
-    w.Tag = 1;
-    if (AnalysisFrame* frame = Frame()) frame->EnableSaveAndUndo();
-}
-
-void ProjectDataHelp(const TChiForm& w) {
-    // The help window stands on its own, as one owned by the desktop.
-    if (w.HtmlHelpProc) w.HtmlHelpProc(nullptr, w.HelpFileName + QStringLiteral(">Main"), HH_HELP_CONTEXT, ProjectDataTopic);
-}
+void ProjectDataHelp(TChiForm& w) { w.HelpRequest(ProjectDataTopic); }
 
 // The flag is the one from before this key: the first key typed into an
 // unchanged box does not mark the window yet.
 void DescriptiveKeyDown(TChiForm& w, const TEdit* box, WORD Key) {
     if (box->Modified()) {
-        MarkModified(w);
+        w.MarkModified();
         if (Key == VK_RETURN) w.WriteReport();
     }
     if (Key == VK_F1) ProjectDataHelp(w);
@@ -155,7 +145,7 @@ void TChiForm::edt_prodescriptMouseUp(TObject*, TMouseButton, TShiftState, int, 
 }
 
 void TChiForm::DateTimePickerChange(TObject*) {
-    MarkModified(*this);
+    MarkModified();
     WriteReport();
 }
 
