@@ -119,6 +119,14 @@ private slots:
         QCOMPARE(frame->StatusLine->PanelText(1), QString());
     }
 
+    void newWindow_theBarComesBackOnceTheWindowIsUp() {
+        MakeFrame();
+        QVERIFY(NewWindow());
+        QVERIFY(QTest::qWaitFor([&] { return !analysis::LoadingThread; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return frame->StatusProgress->Position() == 0; }, 5000));
+        QCOMPARE(frame->StatusLine->PanelText(1), QString());
+    }
+
     void secondWindow_takesTheLoadingThreadOver() {
         MakeFrame();
         new TChiForm(app.get());
