@@ -13,7 +13,9 @@
 #include "vcl/edit.h"
 #include "vcl/speedbutton.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -155,6 +157,25 @@ private slots:
         w->FormActivate(w);
         QVERIFY(!frame->FileSaveItem->Enabled() && !frame->EditUndoItem->Enabled());
         QVERIFY(!frame->sbtn_save->Enabled() && !frame->sbtn_undo->Enabled());
+    }
+
+    void clickInABox_setsTheFramesCutCopyAndPaste() {
+        MakeFrame();
+        TChiForm* w = NewWindow();
+        QVERIFY(w);
+        QGuiApplication::clipboard()->setText("copied");
+        w->edt_compan->SetText("Harbour Works");
+        w->edt_compan->SelectAll();
+        w->edt_companMouseUp(w->edt_compan, mbLeft, {}, 1, 1);
+        QVERIFY(frame->EditPasteItem->Enabled() && frame->sbtn_paste->Enabled());
+        QVERIFY(frame->EditCutItem->Enabled() && frame->EditCopyItem->Enabled());
+        QVERIFY(frame->sbtn_cut->Enabled() && frame->sbtn_copy->Enabled());
+        QGuiApplication::clipboard()->clear();
+        w->edt_compan->deselect();
+        w->edt_companMouseUp(w->edt_compan, mbLeft, {}, 1, 1);
+        QVERIFY(!frame->EditPasteItem->Enabled() && !frame->sbtn_paste->Enabled());
+        QVERIFY(!frame->EditCutItem->Enabled() && !frame->EditCopyItem->Enabled());
+        QVERIFY(!frame->sbtn_cut->Enabled() && !frame->sbtn_copy->Enabled());
     }
 
     void close_unchanged_closesWithoutAsking() {
