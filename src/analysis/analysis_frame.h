@@ -46,6 +46,12 @@ public:
     // An analysis window opened or closed (the frame's child commands).
     virtual void ChildOpened(TChiForm* window) = 0;
     virtual void ChildClosed(TChiForm* window) = 0;
+    // An analysis window became the active child (`modified`: its Tag is 1):
+    // Save and Undo follow it and the browser tool bar is put away.
+    virtual void ChildActivated(TChiForm* /*window*/, bool /*modified*/) {}
+    // The frame's Paste, and its Cut and Copy, menu items and tool buttons.
+    virtual void EnablePaste(bool /*enabled*/) {}
+    virtual void EnableCutCopy(bool /*enabled*/) {}
 };
 
 // The frame the analysis windows belong to (nullptr until one registers).

@@ -20,6 +20,8 @@ TChiForm::TChiForm(TComponent* owner) : TForm(owner, fsMDIChild) {
     // library runs them.
     CreateDesignControls();
     CreateBrowser();
+    BindLifeCycleHandlers();
+    BindProjectDataHandlers();
     OnShow = [this](TObject*) {
         // An MDI child opens maximised once it sits in the frame.
         if (SubWindow() && !SubWindow()->isMaximized()) SubWindow()->showMaximized();
@@ -30,8 +32,8 @@ TChiForm::TChiForm(TComponent* owner) : TForm(owner, fsMDIChild) {
 TChiForm::~TChiForm() { DeleteReportFile(); }
 
 void TChiForm::FormCreate(TObject*) {
-    // The loading thread and the help entry point join the life cycle here
-    // (steps 1 to 3) once they are built.
+    StartLoadingThread();
+    TakeHelpEntry();
     if (Frame()) Frame()->ChildOpened(this);
     KeyPreview = true;
     AreaFactor = 1.0f;

@@ -9,6 +9,7 @@
 #include "core/analysis_sheet.h"
 #include "core/factor_tables.h"
 #include "vcl/form.h"
+#include "vcl/htmlhelp.h"
 #include "vcl/updown.h"
 
 #include <QString>
@@ -60,6 +61,10 @@ public:
     // The loader's message when the last roundabout picture did not load
     // (empty after a good load); the picture box shows it in place of a sketch.
     QString PictureError;
+    // The help file beside the program and the help entry point, set at
+    // creation; HelpRequest calls that entry with that file.
+    QString HelpFileName;
+    vcl::THtmlHelpProc HtmlHelpProc = nullptr;
 
     // ---- steps of the window -------------------------------------------
     void FormCreate(vcl::TObject* Sender);
@@ -112,6 +117,55 @@ public:
     void cbo_positionChange(vcl::TObject* Sender);
     void cbo_positionKeyDown(vcl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
     void edt_fpKeyDown(vcl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+
+    // ---- life cycle (chiform_lifecycle.cpp) ------------------------------
+    void FormPaint(vcl::TObject* Sender);
+    void FormActivate(vcl::TObject* Sender);
+    void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action);
+    // Unsaved changes: a modified flag of the eight descriptive boxes or a
+    // change mark (Tag is not one of them).
+    bool HasUnsavedChanges() const;
+
+    // ---- project-data inputs (chiform_projectdata.cpp) -----------------
+    void edt_anamanKeyDown(vcl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+    void edt_companKeyDown(vcl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+    void edt_jurisdictKeyDown(vcl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+    void edt_anatimeKeyDown(vcl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+    void edt_FDKeyDown(vcl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+    void edt_ODKeyDown(vcl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+    void edt_anayearKeyDown(vcl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+    void edt_prodescriptKeyDown(vcl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+    void edt_anamanExit(vcl::TObject* Sender);
+    void edt_companExit(vcl::TObject* Sender);
+    void edt_jurisdictExit(vcl::TObject* Sender);
+    void edt_anatimeExit(vcl::TObject* Sender);
+    void edt_FDExit(vcl::TObject* Sender);
+    void edt_ODExit(vcl::TObject* Sender);
+    void edt_anayearExit(vcl::TObject* Sender);
+    void edt_prodescriptExit(vcl::TObject* Sender);
+    void edt_anamanClick(vcl::TObject* Sender);
+    void edt_companClick(vcl::TObject* Sender);
+    void edt_jurisdictClick(vcl::TObject* Sender);
+    void edt_anatimeClick(vcl::TObject* Sender);
+    void edt_FDClick(vcl::TObject* Sender);
+    void edt_ODClick(vcl::TObject* Sender);
+    void edt_anayearClick(vcl::TObject* Sender);
+    void edt_prodescriptClick(vcl::TObject* Sender);
+    void edt_anamanMouseUp(vcl::TObject* Sender, vcl::TMouseButton Button, vcl::TShiftState Shift, int X, int Y);
+    void edt_companMouseUp(vcl::TObject* Sender, vcl::TMouseButton Button, vcl::TShiftState Shift, int X, int Y);
+    void edt_jurisdictMouseUp(vcl::TObject* Sender, vcl::TMouseButton Button, vcl::TShiftState Shift, int X, int Y);
+    void edt_anatimeMouseUp(vcl::TObject* Sender, vcl::TMouseButton Button, vcl::TShiftState Shift, int X, int Y);
+    void edt_FDMouseUp(vcl::TObject* Sender, vcl::TMouseButton Button, vcl::TShiftState Shift, int X, int Y);
+    void edt_ODMouseUp(vcl::TObject* Sender, vcl::TMouseButton Button, vcl::TShiftState Shift, int X, int Y);
+    void edt_anayearMouseUp(vcl::TObject* Sender, vcl::TMouseButton Button, vcl::TShiftState Shift, int X, int Y);
+    void edt_prodescriptMouseUp(vcl::TObject* Sender, vcl::TMouseButton Button, vcl::TShiftState Shift, int X,
+                                int Y);
+    void DateTimePickerChange(vcl::TObject* Sender);
+    void DateTimePickerKeyDown(vcl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+    void edt_icnumClick(vcl::TObject* Sender);
+    void edt_icnumExit(vcl::TObject* Sender);
+    // The frame's Cut and Copy commands enabled or disabled together.
+    void EnableCutCopy(bool enabled);
 
     // ---- the window's texts as a sheet ---------------------------------
     // Every text, visible flag and choice the analysis consists of.
@@ -229,6 +283,10 @@ private:
     void ShowStatus(const QString& text);
     void CreateBrowser();
     void MakeReportFile();
+    void StartLoadingThread();
+    void TakeHelpEntry();
+    void BindLifeCycleHandlers();
+    void BindProjectDataHandlers();
     bool gridBuilt_ = false;
     int mainBoxHeight_ = 553;  // sbox_main, until the splitter moves
 };

@@ -144,6 +144,10 @@ public:
     // A child that really closed: counts itself off CloseRefusals and hides
     // ChildCommands when it was the last child.
     void ChildClosed(analysis::TChiForm* window) override;
+    // main_child_state.cpp
+    void ChildActivated(analysis::TChiForm* window, bool modified) override;
+    void EnablePaste(bool enabled) override;
+    void EnableCutCopy(bool enabled) override;
 
     // Brings the window to the front (a second start asked for it).
     void BringToFront();

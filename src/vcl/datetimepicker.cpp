@@ -12,7 +12,12 @@ TDateTimePicker::TDateTimePicker(TComponent* owner) : QDateEdit(), TControl(owne
     setCalendarPopup(true);
     setDisplayFormat(core::edition().shortDateFormat());
     setDateRange(QDate(1752, 9, 14), QDate(9999, 12, 31));
-    connect(this, &QDateEdit::dateChanged, this, [this](const QDate&) {
+    shownDate_ = date();
+    connect(this, &QDateEdit::dateChanged, this, [this](const QDate& d) {
+        // Enter re-reads the text and reports the date again even when it
+        // stayed the same: that is no change.
+        if (d == shownDate_) return;
+        shownDate_ = d;
         if (programChange_) return;
         SafeCall([&] { if (OnChange) OnChange(this); });
     });

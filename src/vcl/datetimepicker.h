@@ -31,6 +31,7 @@ protected:
 
 private:
     bool programChange_ = false;
+    QDate shownDate_;  // the date OnChange last saw
     QTime time_;
 };
 

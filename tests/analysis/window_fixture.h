@@ -35,6 +35,8 @@ public:
     void FileSave(analysis::TChiForm*) override {}
     void ChildOpened(analysis::TChiForm*) override { ++opened; }
     void ChildClosed(analysis::TChiForm*) override { ++closed; }
+    void EnablePaste(bool e) override { paste = e ? 1 : 0; }
+    void EnableCutCopy(bool e) override { cutCopy = e ? 1 : 0; }
 
     // Files the frame "did not find" at start-up.
     QStringList absent;
@@ -42,6 +44,7 @@ public:
     std::map<int, QString> status;
     QStringList statusLog;
     int progress = 0, saveEnabled = 0, opened = 0, closed = 0;
+    int paste = -1, cutCopy = -1;  // -1: never set
 
 private:
     QString found(const QString& name) const {
