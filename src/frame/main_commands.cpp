@@ -10,9 +10,6 @@ void TMainForm::FileOutItemClick(TObject*) {}
 void TMainForm::FilePreviewItemClick(TObject*) {}
 void TMainForm::FilePrint(TObject*) {}
 
-// Comparison window.
-void TMainForm::CompareClick(TObject*) {}
-
 // Edit commands.
 void TMainForm::EditUndo(TObject*) {}
 void TMainForm::EditCut(TObject*) {}
@@ -28,15 +25,5 @@ void TMainForm::WindowTitleHorClick(TObject*) {}
 void TMainForm::WindowTitleVerClick(TObject*) {}
 void TMainForm::WindowCascade(TObject*) {}
 void TMainForm::WindowArrange(TObject*) {}
-
-// Browser windows and the browser tool bar.
-void TMainForm::ViewBrowserClick(TObject*) {}
-void TMainForm::sbtn_ffClick(TObject*) {}
-void TMainForm::sbtn_bbClick(TObject*) {}
-void TMainForm::sbtn_stopClick(TObject*) {}
-void TMainForm::sbtn_refreshClick(TObject*) {}
-void TMainForm::sbtn_uhomeClick(TObject*) {}
-void TMainForm::sbtn_searchClick(TObject*) {}
-void TMainForm::cbo_urlKeyPress(TObject*, QChar&) {}
 
 }  // namespace frame

@@ -66,6 +66,8 @@ public:
     void ShowHint(TObject* Sender);
     void StatusLineResize(TObject* Sender);
     void FormClose(TObject* Sender, vcl::TCloseAction& Action);
+    // The first paint shows the start dialog.
+    void FormPaint(TObject* Sender);
     void FileExit(TObject* Sender);
     // The user's application-data folder, then "Tavrin/" and name.
     static QString AppDataPath(const QString& name);

@@ -1,7 +1,10 @@
 #include "frame/program.h"
 
 #include "core/edition.h"
+#include "frame/aboutform.h"
+#include "frame/compare_command.h"
 #include "frame/main_form.h"
+#include "frame/sttform.h"
 #include "vcl/application.h"
 #include "vcl/webbrowser.h"
 
@@ -34,6 +37,11 @@ int RunProgram(core::EditionId edition, int argc, char** argv) {
         // the comparison window.
         auto* frame = new TMainForm(&app);
         app.MainForm = frame;
+        new TAboutBox(&app);
+        new TStartForm(&app);
+        // The comparison window comes from the factory the roundabout entry
+        // point registered (SetCompareFormFactory); velmore has none.
+        CreateCompareForm(&app);
         // 3. A second copy has asked for the end already in the frame's
         // creation and never shows its window.
         if (app.Terminated()) return;
