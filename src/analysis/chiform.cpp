@@ -45,6 +45,7 @@ void TChiForm::FormCreate(TObject*) {
     ShowRoundaboutPicture(UD_icnum->Position(), chk_median->Checked());
     MaxLegs = GridLegs;
     CreateDataControls();
+    BindInputHandlers();
     ArrangeDataControls(UD_icnum->Position(), chk_median->Checked());
     CreateQuickBox();
     WriteReport();

@@ -9,6 +9,7 @@
 #include "core/analysis_sheet.h"
 #include "core/factor_tables.h"
 #include "vcl/form.h"
+#include "vcl/updown.h"
 
 #include <QString>
 #include <array>
@@ -76,6 +77,35 @@ public:
     void DeleteReportFile();
     // The quick-navigation box over the data area; filled in with navigation.
     void CreateQuickBox();
+
+    // ---- input checks and geometry inputs (chiform_checks.cpp, chiform_geometry.cpp)
+    // Marks the window modified: Tag 1, the frame's Save and Undo enabled.
+    void MarkModified();
+    // F1: the help file at the topic `contextId`.
+    void HelpRequest(int contextId);
+    // Binds the handlers below to the grid cells and the geometry box.
+    void BindInputHandlers();
+    void edt_laneKeyDown(vcl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+    void edt_widthKeyDown(vcl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+    void edt_gradeKeyDown(vcl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+    void edt_phfKeyDown(vcl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+    void edt_pedKeyDown(vcl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+    void edt_flowKeyDown(vcl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+    void edt_slowflowKeyDown(vcl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+    void edt_laneExit(vcl::TObject* Sender);
+    void edt_widthExit(vcl::TObject* Sender);
+    void edt_gradeExit(vcl::TObject* Sender);
+    void edt_phfExit(vcl::TObject* Sender);
+    void edt_pedExit(vcl::TObject* Sender);
+    void edt_flowExit(vcl::TObject* Sender);
+    void edt_slowflowExit(vcl::TObject* Sender);
+    void edt_icnumKeyDown(vcl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+    void UD_icnumClick(vcl::TObject* Sender, vcl::TUDBtnType Button);
+    void chk_medianClick(vcl::TObject* Sender);
+    void chk_medianKeyDown(vcl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+    void cbo_positionChange(vcl::TObject* Sender);
+    void cbo_positionKeyDown(vcl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+    void edt_fpKeyDown(vcl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
 
     // ---- the window's texts as a sheet ---------------------------------
     // Every text, visible flag and choice the analysis consists of.

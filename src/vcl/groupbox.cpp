@@ -17,6 +17,20 @@ void TGroupBox::mouseReleaseEvent(QMouseEvent* e) {
     if (alive) FireMouseUp(e);
 }
 
+void AlignToParent(QWidget* w, TAlign align) {
+    QWidget* p = w->parentWidget();
+    if (!p || align == alNone) return;
+    const QRect r = p->rect();
+    switch (align) {
+        case alTop: w->setGeometry(0, 0, r.width(), w->height()); break;
+        case alBottom: w->setGeometry(0, r.height() - w->height(), r.width(), w->height()); break;
+        case alLeft: w->setGeometry(0, 0, w->width(), r.height()); break;
+        case alRight: w->setGeometry(r.width() - w->width(), 0, w->width(), r.height()); break;
+        case alClient: w->setGeometry(r); break;
+        case alNone: break;
+    }
+}
+
 TPanel::TPanel(TComponent* owner) : QFrame(), TControl(owner, this) {
     SetBevelOuter(bvRaised);
 }
@@ -51,17 +65,7 @@ bool TPanel::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TPanel::Realign() {
-    QWidget* p = parentWidget();
-    if (!p || align_ == alNone) return;
-    const QRect r = p->rect();
-    switch (align_) {
-        case alTop: setGeometry(0, 0, r.width(), height()); break;
-        case alBottom: setGeometry(0, r.height() - height(), r.width(), height()); break;
-        case alLeft: setGeometry(0, 0, width(), r.height()); break;
-        case alRight: setGeometry(r.width() - width(), 0, width(), r.height()); break;
-        case alClient: setGeometry(r); break;
-        case alNone: break;
-    }
+    AlignToParent(this, align_);
 }
 
 void TPanel::paintEvent(QPaintEvent* e) {

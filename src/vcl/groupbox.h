@@ -20,6 +20,9 @@ protected:
 };
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+// Keeps w along an edge of its parent widget (or filling it).
+void AlignToParent(QWidget* w, TAlign align);
+
 enum TPanelBevel { bvNone, bvLowered, bvRaised };
 
 class TPanel : public QFrame, public TControl {

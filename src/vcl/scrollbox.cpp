@@ -61,17 +61,7 @@ void TScrollBox::SetAlign(TAlign a) {
 }
 
 void TScrollBox::Realign() {
-    QWidget* p = parentWidget();
-    if (!p || align_ == alNone) return;
-    const QRect r = p->rect();
-    switch (align_) {
-        case alTop: setGeometry(0, 0, r.width(), height()); break;
-        case alBottom: setGeometry(0, r.height() - height(), r.width(), height()); break;
-        case alLeft: setGeometry(0, 0, width(), r.height()); break;
-        case alRight: setGeometry(r.width() - width(), 0, width(), r.height()); break;
-        case alClient: setGeometry(r); break;
-        case alNone: break;
-    }
+    AlignToParent(this, align_);
 }
 
 void TScrollBox::UpdateRange() {

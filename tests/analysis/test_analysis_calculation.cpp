@@ -184,6 +184,11 @@ class TestAnalysisCalculation : public QObject {
             w->lab_fg[c]->SetCaption(in.fg[c]);
             for (int R = 0; R < 2 * in.n; ++R) w->edt_flow[R][c]->SetText(QString::number(in.flow[R][c]));
         }
+        // A program change of the median box raises its click like the
+        // user's and marks the window; what is checked is that calculating
+        // marks nothing.
+        w->Tag = 0;
+        frame->saveEnabled = 0;
     }
 
     static Inputs FiveLegs(bool median) {

@@ -119,6 +119,10 @@ void FillDistinctTexts(TChiForm* w, int legs, bool median) {
     w->lab_cap->SetCaption("5123");
     w->lab_vc->SetCaption("0.77");
     w->lab_los->SetCaption("C");
+    // Setting the median box from the program raises its click, which marks
+    // the window; the texts above are meant as an unchanged window holds them.
+    w->Tag = 0;
+    w->ChangeFlags.fill(false);
 }
 
 }  // namespace
