@@ -3,6 +3,7 @@
 #include "frame/webshow.h"
 
 #include "frame/main_form.h"
+#include "frame/toolbar_glyphs.h"
 #include "vcl/application.h"
 #include "vcl/clipboard.h"
 
@@ -31,6 +32,8 @@ int OpenChildren(const TMainForm& frame) {
 
 TWebshow::TWebshow(vcl::TComponent* owner) : vcl::TForm(owner, vcl::fsMDIChild) {
     Name = QStringLiteral("Webshow");
+    // Its own icon: the picture of the button that opens it.
+    setWindowIcon(ToolGlyph(QStringLiteral("sbtn_vbw")));
     resize(667, 415);
     CWebbrow = new vcl::TWebBrowser(this);
     CWebbrow->Name = QStringLiteral("CWebbrow");

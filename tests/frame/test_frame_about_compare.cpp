@@ -6,6 +6,8 @@
 #include "frame/aboutform.h"
 #include "frame/compare_command.h"
 #include "frame/main_form.h"
+#include "frame/program.h"
+#include "frame/sttform.h"
 #include "support/scripted_dialogs.h"
 #include "support/testenv.h"
 #include "vcl/application.h"
@@ -222,6 +224,39 @@ private slots:
         delete made;
         QVERIFY(!CompareForm);
         frame->CompareClick(frame->Compare);  // nothing to show, nothing shown
+    }
+
+    void entryPoint_createsTheWindowsInOrder_data() {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<bool>("comparison");
+        QTest::newRow("roundabout") << int(core::EditionId::Roundabout) << true;
+        QTest::newRow("velmore") << int(core::EditionId::Velmore) << false;
+    }
+    void entryPoint_createsTheWindowsInOrder() {
+        QFETCH(int, edition);
+        QFETCH(bool, comparison);
+        core::setEdition(core::EditionId(edition));
+        bool othersFirst = false;
+        SetCompareFormFactory([&othersFirst](TComponent* owner) -> TForm* {
+            othersFirst = MainForm && AboutBox && StartForm;
+            return new TForm(owner);
+        });
+        frame = CreateProgramWindows(*app);
+        about = AboutBox;
+        QPointer<TStartForm> start = StartForm;
+        QCOMPARE(app->MainForm, static_cast<TForm*>(frame.data()));
+        QVERIFY(about && start);
+        // All owned by the application, in the order they were made.
+        QCOMPARE(app->ComponentCount(), comparison ? 4 : 3);
+        QCOMPARE(app->Components(0), static_cast<TComponent*>(frame.data()));
+        QCOMPARE(app->Components(1), static_cast<TComponent*>(about.data()));
+        QCOMPARE(app->Components(2), static_cast<TComponent*>(start.data()));
+        QCOMPARE(CompareForm != nullptr, comparison);
+        QCOMPARE(othersFirst, comparison);
+        if (comparison) QCOMPARE(app->Components(3), static_cast<TComponent*>(CompareForm));
+        // Nothing is shown before the frame is.
+        QVERIFY(about->isHidden() && start->isHidden());
+        delete start;
     }
 
     void compare_velmoreHasNone() {
