@@ -1,1 +1,0 @@
-// Comparison window library.
