@@ -254,6 +254,33 @@ private slots:
         QVERIFY(frame->OpeningFile());
     }
 
+    void openProject_failingCommand_showsTheFailureWithTheDialogBack() {
+        MakeWindows();
+        bool visibleAtMessage = true;
+        ExpectStartDialog([this, &visibleAtMessage](TStartForm* f) {
+            Click(f->radgro_open->Button(1));
+            // The file dialog itself fails: a hidden dialog would keep the
+            // program in its modal showing with nothing to close it by.
+            rbtest::ExpectedDialog failing;
+            failing.kind = DialogKind::OpenFile;
+            failing.act = [](const DialogRequest&) -> DialogAnswer { throw std::runtime_error("disk gone"); };
+            dialogs->expect(failing);
+            rbtest::ExpectedDialog shown;
+            shown.kind = DialogKind::Message;
+            shown.act = [f, &visibleAtMessage](const DialogRequest& r) {
+                visibleAtMessage = f->isVisible() && r.text.startsWith("disk gone");
+                return DialogAnswer{};
+            };
+            dialogs->expect(shown);
+            Click(f->bbtn_ok);
+            QVERIFY(visibleAtMessage);
+            QVERIFY(f->isVisible());
+            Click(f->bbtn_cancel);
+        });
+        frame->FormPaint(frame);
+        QCOMPARE(Children(), 0);
+    }
+
     void doubleClick_opensLikeOk() {
         MakeWindows();
         const QString path = CopyProject("by double click.ROF");
