@@ -83,6 +83,8 @@ public:
     void LoadHistory();
     void SortHistory(int n);
     void LabelHistory(int n);
+    // Lists the slots whose file exists, closed up (after an addition).
+    void RelabelHistory(int n);
     void WriteHistory(bool onlyExisting);
     void File_historyClick(int k);  // k = 1 .. 10
     // Puts a project path at the top of the history (Open and Save).

@@ -1,0 +1,587 @@
+// The recent-file history: the file format, the ordering by file times, and
+// the frame's list from start-up through additions to the writing at Exit
+// and close. Every test starts from its own ROFfile.ini (or none) in the
+// working folder, and project files whose times it sets.
+#include "analysis/chiform.h"
+#include "core/edition.h"
+#include "frame/history_file.h"
+#include "frame/main_form.h"
+#include "support/scripted_dialogs.h"
+#include "support/testenv.h"
+#include "vcl/application.h"
+#include "vcl/display.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <memory>
+#include <unistd.h>
+
+using namespace frame;
+using namespace vcl;
+
+namespace {
+
+const QDateTime kBase(QDate(2025, 6, 15), QTime(10, 0, 0));
+
+QString Work(const QString& name) { return QDir(rbtest::workDir()).filePath(name); }
+QString HistoryFile() { return Work("ROFfile.ini"); }
+
+QByteArray ReadBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    f.write(bytes);
+}
+
+// A file at path with the given last-write time.
+QString Touch(const QString& path, const QDateTime& time) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    WriteBytes(path, "x\n");
+    QFile f(path);
+    f.open(QIODevice::ReadWrite);
+    f.setFileTime(time, QFileDevice::FileModificationTime);
+    return path;
+}
+
+// "P1?\nP2?\n...\nPn??": the file as the program writes it.
+QByteArray HistoryText(const QStringList& paths) {
+    QByteArray out;
+    for (int i = 0; i < paths.size(); ++i) {
+        if (i) out += '\n';
+        out += paths[i].toUtf8() + (i == paths.size() - 1 ? "??" : "?");
+    }
+    return out;
+}
+
+bool IsRoot() { return geteuid() == 0; }
+
+}  // namespace
+
+class TestFrameHistory : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TApplication> app;
+    std::unique_ptr<rbtest::ScriptedDialogs> dialogs;
+    QPointer<TMainForm> frame;
+
+    TMainForm* MakeFrame() {
+        frame = new TMainForm(app.get());
+        app->MainForm = frame;
+        return frame;
+    }
+    // The captions of the visible history items, in menu order, and a check
+    // that the hidden ones come after them.
+    QStringList Listed() const {
+        QStringList out;
+        bool hiddenSeen = false;
+        for (TMenuItem* item : frame->File_history) {
+            if (!item->Visible()) {
+                hiddenSeen = true;
+                continue;
+            }
+            if (hiddenSeen) out << "<gap>";
+            out << item->Caption();
+        }
+        return out;
+    }
+    static QStringList Numbered(const QStringList& paths) {
+        QStringList out;
+        for (int i = 0; i < paths.size(); ++i) out << QString::number(i) + paths[i];
+        return out;
+    }
+    QStringList Slots() const {
+        QStringList out;
+        for (const QString& s : frame->HistorySlots) out << s;
+        while (!out.isEmpty() && out.last().isEmpty()) out.removeLast();
+        return out;
+    }
+    // Projects p0 .. p(n-1), p0 the newest (one day apart).
+    static QStringList Projects(int n, const QString& folder = "proj") {
+        QStringList out;
+        for (int i = 0; i < n; ++i) out << Touch(Work(QString("%1/p%2.ROF").arg(folder).arg(i)), kBase.addDays(-i));
+        return out;
+    }
+    int OpenWindows() const {
+        int n = 0;
+        for (int i = 0; i < frame->MDIChildCount(); ++i)
+            if (TForm* f = frame->MDIChildren(i); f->SubWindow() && !f->SubWindow()->isHidden()) ++n;
+        return n;
+    }
+
+private slots:
+    void initTestCase() { rbtest::copyShippedData(); }
+    void init() {
+        core::setEdition(core::EditionId::Roundabout);
+        QFile::remove(HistoryFile());
+        QDir(Work("proj")).removeRecursively();
+        app = std::make_unique<TApplication>();
+        dialogs = std::make_unique<rbtest::ScriptedDialogs>();
+        DisplayHooks hooks;
+        hooks.currentMode = [] { return QSize(1024, 768); };
+        hooks.changeMode = [](int, int) { return true; };
+        SetDisplayHooks(hooks);
+    }
+    void cleanup() {
+        QVERIFY2(dialogs->verify(), qPrintable(dialogs->report()));
+        delete frame;
+        app.reset();
+        dialogs.reset();
+        SetDisplayHooks({});
+        QFile::setPermissions(HistoryFile(), QFile::ReadOwner | QFile::WriteOwner);
+        QFile::remove(HistoryFile());
+        core::setEdition(core::EditionId::Roundabout);
+    }
+
+    // ---- the file format --------------------------------------------------
+
+    void parse_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("empty file") << QByteArray() << QStringList();
+        QTest::newRow("only blanks") << QByteArray(" \n\t\r\n") << QStringList();
+        QTest::newRow("two entries") << QByteArray("/a/P1.ROF?\n/a/P2.ROF??") << QStringList{"/a/P1.ROF", "/a/P2.ROF"};
+        QTest::newRow("two blanks in a row become one")
+            << QByteArray("/p/one.ROF?\n/p/two  words.ROF?\n/p/three.ROF??")
+            << QStringList{"/p/one.ROF", "/p/two words.ROF", "/p/three.ROF"};
+        QTest::newRow("tabs and CRLF line ends") << QByteArray("/a b\t\tc.ROF?\r\n/d.ROF??\r\n")
+                                                 << QStringList{"/a b c.ROF", "/d.ROF"};
+        QTest::newRow("blanks at the ends are lost") << QByteArray("  /lead.ROF?\n/x.ROF??")
+                                                     << QStringList{"/lead.ROF", "/x.ROF"};
+        QTest::newRow("leading line break skipped") << QByteArray("\n/b.ROF?\n/c.ROF??")
+                                                    << QStringList{"/b.ROF", "/c.ROF"};
+        QTest::newRow("after ?? ignored") << QByteArray("/a.ROF??\n/b.ROF?\n/c.ROF??") << QStringList{"/a.ROF"};
+        QTest::newRow("no ?? keeps the closed entries") << QByteArray("/a.ROF?\n/b.ROF?\n/c.RO")
+                                                        << QStringList{"/a.ROF", "/b.ROF"};
+        QTest::newRow("no ? at all") << QByteArray("/a.ROF /b.ROF") << QStringList();
+        QTest::newRow("??? leaves one") << QByteArray("/a.ROF???") << QStringList{"/a.ROF?"};
+        QTest::newRow("a ? inside a word stays") << QByteArray("/a?b.ROF??") << QStringList{"/a?b.ROF"};
+        QTest::newRow("utf-8 with a full-width blank")
+            << QString("/資料/圓環　一.ROF?\n/資料/二 號.ROF??").toUtf8()
+            << QStringList{QString("/資料/圓環　一.ROF"), QString("/資料/二 號.ROF")};
+    }
+    void parse() {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, entries);
+        QCOMPARE(ParseHistoryFile(file), entries);
+    }
+
+    void format_data() {
+        QTest::addColumn<int>("count");     // slots P1 .. Pcount
+        QTest::addColumn<QString>("write");  // one letter per slot: w written, - not
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("nothing") << 0 << "" << QByteArray();
+        QTest::newRow("none written") << 3 << "---" << QByteArray();
+        QTest::newRow("one") << 1 << "w" << QByteArray("P1??");
+        QTest::newRow("two") << 2 << "ww" << QByteArray("P1?\nP2??");
+        QTest::newRow("first left out") << 3 << "-ww" << QByteArray("\nP2?\nP3??");
+        QTest::newRow("middle left out") << 3 << "w-w" << QByteArray("P1?\nP3??");
+        QTest::newRow("last left out") << 3 << "ww-" << QByteArray("P1?\nP2??");
+        QTest::newRow("ten") << 10 << "wwwwwwwwww"
+                             << QByteArray("P1?\nP2?\nP3?\nP4?\nP5?\nP6?\nP7?\nP8?\nP9?\nP10??");
+        QTest::newRow("nine of ten") << 10 << "wwwwwwwww-"
+                                     << QByteArray("P1?\nP2?\nP3?\nP4?\nP5?\nP6?\nP7?\nP8?\nP9??");
+        // Slot 10's own "??" closes the list; no third "?" that would come
+        // back as part of its path.
+        QTest::newRow("slot ten last after a gap") << 10 << "w--------w" << QByteArray("P1?\nP10??");
+    }
+    void format() {
+        QFETCH(int, count);
+        QFETCH(QString, write);
+        QFETCH(QByteArray, file);
+        std::array<QString, 10> paths;
+        std::array<bool, 10> flags{};
+        QStringList written;
+        for (int k = 0; k < count; ++k) {
+            paths[size_t(k)] = QString("P%1").arg(k + 1);
+            flags[size_t(k)] = write[k] == 'w';
+            if (flags[size_t(k)]) written << paths[size_t(k)];
+        }
+        const QByteArray out = FormatHistoryFile(paths, flags);
+        QCOMPARE(out, file);
+        QCOMPARE(ParseHistoryFile(out), written);  // and it reads back
+    }
+
+    void canHold_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("holds");
+        QTest::newRow("plain") << "/a/b.ROF" << true;
+        QTest::newRow("blank") << "/a b/c.ROF" << true;
+        QTest::newRow("? inside a word") << "/a?b/c.ROF" << true;
+        QTest::newRow("word ending in ?") << "/why? not/c.ROF" << false;
+        QTest::newRow("name ending in ?") << "/a/c.ROF?" << false;
+    }
+    void canHold() {
+        QFETCH(QString, path);
+        QFETCH(bool, holds);
+        QCOMPARE(HistoryFileCanHold(path), holds);
+    }
+
+    // ---- ordering by file time ------------------------------------------
+
+    void sort_newestFirstStableMissingLast() {
+        const QString d = Work("proj/");
+        // Slot order, with the times the files get.
+        const QString a = Touch(d + "a.ROF", QDateTime(QDate(2024, 12, 31), QTime(23, 59, 58)));
+        const QString b = Touch(d + "b.ROF", QDateTime(QDate(2025, 1, 1), QTime(0, 0, 0)));
+        const QString c = d + "gone.ROF";                                                   // no file
+        const QString e = Touch(d + "e.ROF", QDateTime(QDate(2025, 2, 1), QTime(8, 0, 0)));
+        const QString f = Touch(d + "f.ROF", QDateTime(QDate(2025, 1, 31), QTime(23, 0, 0)));
+        const QString g = Touch(d + "g.ROF", QDateTime(QDate(2025, 2, 1), QTime(8, 0, 1)));  // = e to two seconds
+        const QString h = Touch(d + "h.ROF", QDateTime(QDate(2025, 2, 1), QTime(8, 0, 2)));
+        std::array<QString, 10> order{a, b, c, e, f, g, h};
+        SortHistorySlots(order, 7);
+        const std::array<QString, 10> expected{h, e, g, f, b, a, c};
+        QCOMPARE(QStringList(order.begin(), order.end()), QStringList(expected.begin(), expected.end()));
+        // Beyond n nothing moves; n below 2 changes nothing.
+        std::array<QString, 10> partial{a, b, h};
+        SortHistorySlots(partial, 2);
+        QCOMPARE(partial[0], b);
+        QCOMPARE(partial[2], h);
+        std::array<QString, 10> one{a, h};
+        SortHistorySlots(one, 1);
+        QCOMPARE(one[0], a);
+    }
+
+    // ---- the frame's list -------------------------------------------------
+
+    void noHistoryFile_listLivesForTheRunOnly() {
+        MakeFrame();
+        QVERIFY(frame->HistoryFilePath.isEmpty());
+        QVERIFY(Listed().isEmpty());
+        QVERIFY(!frame->File_line3->Visible());
+        const QStringList p = Projects(2);
+        frame->AddToHistory(p[1]);
+        QCOMPARE(Listed(), Numbered({p[1]}));
+        QVERIFY(frame->File_line3->Visible());
+        frame->AddToHistory(p[0]);
+        QCOMPARE(Listed(), Numbered({p[0], p[1]}));
+        frame->WriteHistory(false);
+        frame->WriteHistory(true);
+        QVERIFY(!QFile::exists(HistoryFile()));
+    }
+
+    void openCommand_addsTheOpenedPath() {
+        // The Open command hands its path on after the reader, whatever the
+        // reader made of it.
+        MakeFrame();
+        const QString path = Touch(Work("proj/not a project.ROF"), kBase);
+        dialogs->expectFile(DialogKind::OpenFile, path);
+        dialogs->expect({});  // whatever the reader says about the file
+        frame->FileOpen(nullptr);
+        QCOMPARE(Listed(), Numbered({path}));
+    }
+
+    void emptyHistoryFile_receivesTheRun() {
+        WriteBytes(HistoryFile(), QByteArray());
+        MakeFrame();
+        QCOMPARE(frame->HistoryFilePath, QFileInfo(HistoryFile()).absoluteFilePath());
+        QVERIFY(Listed().isEmpty());
+        QVERIFY(!frame->File_line3->Visible());
+        const QStringList p = Projects(1);
+        frame->AddToHistory(p[0]);
+        frame->WriteHistory(false);
+        QCOMPARE(ReadBytes(HistoryFile()), HistoryText(p));
+    }
+
+    void load_sortsAndListsEveryEntry() {
+        const QString d = Work("proj/");
+        const QString old = Touch(d + "old.ROF", kBase.addDays(-3));
+        const QString spaced = Touch(d + "two blanks.ROF", kBase.addDays(-1));  // the file as the list shows it
+        const QString newest = Touch(d + "new.ROF", kBase);
+        WriteBytes(HistoryFile(), (old + "?\n" + d + "two  blanks.ROF?\n" + newest + "??").toUtf8());
+        MakeFrame();
+        QCOMPARE(Listed(), Numbered({newest, spaced, old}));
+        QVERIFY(frame->File_line3->Visible());
+        QCOMPARE(Slots(), QStringList({newest, spaced, old}));
+    }
+
+    void load_listsMissingFilesAtStartup() {
+        const QStringList p = Projects(2);
+        const QString gone = Work("proj/gone.ROF");
+        WriteBytes(HistoryFile(), HistoryText({p[1], gone, p[0]}));
+        MakeFrame();
+        // A missing file has no time and goes last, but it is listed.
+        QCOMPARE(Listed(), Numbered({p[0], p[1], gone}));
+    }
+
+    void load_twelveEntriesKeepsTheFirstTen() {
+        QStringList p = Projects(12);
+        // In the file oldest first: p11 .. p0; the first ten are p11 .. p2.
+        QStringList reversed(p.rbegin(), p.rend());
+        WriteBytes(HistoryFile(), HistoryText(reversed));
+        MakeFrame();
+        QCOMPARE(Slots(), p.mid(2, 10));
+        QCOMPARE(Listed(), Numbered(p.mid(2, 10)));
+    }
+
+    void load_fileWithoutEndKeepsItsClosedEntries() {
+        const QStringList p = Projects(3);
+        WriteBytes(HistoryFile(), (p[0] + "?\n" + p[1] + "?\n" + p[2]).toUtf8());
+        MakeFrame();
+        QCOMPARE(Slots(), p.mid(0, 2));
+        QVERIFY(!frame->HistoryFilePath.isEmpty());
+    }
+
+    void load_overlongEntrySkipped() {
+        const QStringList p = Projects(2);
+        const QString longPath = "/" + QString(260, 'x') + ".ROF";
+        WriteBytes(HistoryFile(), HistoryText({p[0], longPath, p[1]}));
+        MakeFrame();
+        QCOMPARE(Slots(), p);
+    }
+
+    void load_unreadableFileIsLeftAlone() {
+        if (IsRoot()) QSKIP("root reads every file");
+        const QStringList p = Projects(2);
+        const QByteArray text = HistoryText(p);
+        WriteBytes(HistoryFile(), text);
+        QFile::setPermissions(HistoryFile(), QFile::WriteOwner);
+        MakeFrame();
+        QVERIFY(Slots().isEmpty());
+        QVERIFY(frame->HistoryFilePath.isEmpty());
+        frame->AddToHistory(Touch(Work("proj/new.ROF"), kBase.addDays(1)));
+        frame->WriteHistory(false);
+        QFile::setPermissions(HistoryFile(), QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(ReadBytes(HistoryFile()), text);
+    }
+
+    void add_fullListReplacesTheOldest() {
+        const QStringList p = Projects(10);
+        WriteBytes(HistoryFile(), HistoryText(p));
+        MakeFrame();
+        const QString fresh = Touch(Work("proj/fresh.ROF"), kBase.addDays(1));
+        frame->AddToHistory(fresh);
+        QStringList expected{fresh};
+        expected += p.mid(0, 9);  // p9, the oldest, made room
+        QCOMPARE(Slots(), expected);
+        QCOMPARE(Listed(), Numbered(expected));
+        // A new path older than the rest lands in slot 10, replacing the
+        // oldest again.
+        const QString older = Touch(Work("proj/older.ROF"), kBase.addYears(-1));
+        frame->AddToHistory(older);
+        expected[9] = older;
+        QCOMPARE(Slots(), expected);
+    }
+
+    void add_knownPathChangesNothing() {
+        const QStringList p = Projects(3);
+        WriteBytes(HistoryFile(), HistoryText(p));
+        MakeFrame();
+        const QStringList before = Listed();
+        // Saved again: newest file now, still in its place.
+        Touch(p[2], kBase.addDays(5));
+        frame->AddToHistory(p[2]);
+        QCOMPARE(Listed(), before);
+        QCOMPARE(Slots(), p);
+        // The comparison is exact: another case is another path.
+        QString other = p[2];
+        other.replace("p2.ROF", "P2.ROF");
+        Touch(other, kBase.addDays(6));
+        frame->AddToHistory(other);
+        QCOMPARE(Slots().size(), 4);
+    }
+
+    void add_overlongPathNotListed() {
+        MakeFrame();
+        frame->AddToHistory("/" + QString(254, 'y') + ".ROF");
+        QVERIFY(Slots().isEmpty());
+        QVERIFY(Listed().isEmpty());
+    }
+
+    void add_afterDeletionListsOnlyExistingFiles() {
+        QStringList p = Projects(3);
+        WriteBytes(HistoryFile(), HistoryText(p));
+        MakeFrame();
+        QFile::remove(p[1]);
+        const QString fresh = Touch(Work("proj/fresh.ROF"), kBase.addDays(1));
+        frame->AddToHistory(fresh);
+        QCOMPARE(Slots(), QStringList({fresh, p[0], p[2], p[1]}));  // the gone one keeps its slot, last
+        QCOMPARE(Listed(), Numbered({fresh, p[0], p[2]}));
+        QVERIFY(frame->File_line3->Visible());
+    }
+
+    void click_opensThePathTheItemShows() {
+        // Real projects, written by an analysis window.
+        MakeFrame();
+        frame->FileNew(nullptr);
+        auto* w = dynamic_cast<analysis::TChiForm*>(frame->ActiveMDIChild());
+        QVERIFY(w);
+        QDir().mkpath(Work("proj"));
+        const QStringList p{Work("proj/one.ROF"), Work("proj/two.ROF"), Work("proj/three.ROF")};
+        for (const QString& path : p) QVERIFY(w->WriteProjectFile(path));
+        const int before = OpenWindows();
+        for (int i = 0; i < 3; ++i) {
+            QFile f(p[i]);
+            f.open(QIODevice::ReadWrite);
+            f.setFileTime(kBase.addDays(-i), QFileDevice::FileModificationTime);
+        }
+        frame->AddToHistory(p[2]);
+        frame->AddToHistory(p[1]);
+        frame->AddToHistory(p[0]);
+        QFile::remove(p[1]);
+        const QString fresh = Touch(Work("proj/fresh.ROF"), kBase.addYears(-1));
+        QFile::remove(fresh);
+        QFile::copy(p[0], fresh);
+        {
+            QFile f(fresh);
+            f.open(QIODevice::ReadWrite);
+            f.setFileTime(kBase.addYears(-1), QFileDevice::FileModificationTime);
+        }
+        frame->AddToHistory(fresh);
+        // Listed: one, three, fresh; slots: one, two (gone), three, fresh.
+        QCOMPARE(Listed(), Numbered({p[0], p[2], fresh}));
+        const QString histories[] = {p[0], p[2], fresh};
+        for (int k = 1; k <= 3; ++k) {
+            frame->File_history[size_t(k - 1)]->Click();
+            auto* opened = dynamic_cast<analysis::TChiForm*>(frame->ActiveMDIChild());
+            QVERIFY(opened);
+            QCOMPARE(opened->Caption(), histories[k - 1]);
+            QCOMPARE(OpenWindows(), before + k);
+        }
+        // The history stays as it was.
+        QCOMPARE(Listed(), Numbered({p[0], p[2], fresh}));
+    }
+
+    void click_missingProjectIsReportedByTheReader() {
+        const QStringList p = Projects(1);
+        const QString gone = Work("proj/gone.ROF");
+        WriteBytes(HistoryFile(), HistoryText({p[0], gone}));
+        MakeFrame();
+        dialogs->expectMessage("錯誤訊息視窗", QString());
+        frame->File_history[1]->Click();
+        QCOMPARE(OpenWindows(), 0);
+        QCOMPARE(Slots(), QStringList({p[0], gone}));
+    }
+
+    void click_otherExtensionIsAnError_data() {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("text");
+        const int r = int(core::EditionId::Roundabout), v = int(core::EditionId::Velmore);
+        QTest::newRow("roundabout lower case") << r << "proj/a.rof" << "錯誤訊息視窗" << "檔案格式錯誤或找不到檔案，無法開啟";
+        QTest::newRow("velmore lower case") << v << "proj/a.rof" << "ERROR" << "Can't find file or File is unknown type!";
+        QTest::newRow("dot only in a folder") << r << "proj/v1.ROF/plain" << "錯誤訊息視窗" << "檔案格式錯誤或找不到檔案，無法開啟";
+        QTest::newRow("text file") << v << "proj/a.ROF.txt" << "ERROR" << "Can't find file or File is unknown type!";
+    }
+    void click_otherExtensionIsAnError() {
+        QFETCH(int, edition);
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, text);
+        core::setEdition(core::EditionId(edition));
+        const QString path = Touch(Work(name), kBase);
+        WriteBytes(HistoryFile(), HistoryText({path}));
+        MakeFrame();
+        dialogs->expectMessage(caption, text, MB_OK | MB_ICONHAND, IDOK);
+        frame->File_history[0]->Click();
+        QCOMPARE(dialogs->beeps, QList<unsigned>{MB_ICONHAND});
+        QCOMPARE(OpenWindows(), 0);
+    }
+
+    // ---- writing back -----------------------------------------------------
+
+    void write_exitKeepsEveryEntryCloseOnlyExistingOnes() {
+        const QStringList p = Projects(4);
+        WriteBytes(HistoryFile(), HistoryText(p));
+        MakeFrame();
+        QFile::remove(p[0]);
+        QFile::remove(p[2]);
+        frame->WriteHistory(false);
+        QCOMPARE(ReadBytes(HistoryFile()), HistoryText(p));
+        frame->WriteHistory(true);
+        QCOMPARE(ReadBytes(HistoryFile()), "\n" + HistoryText({p[1], p[3]}));
+        // The slots still hold the vanished entries.
+        QCOMPARE(Slots(), p);
+        QFile::remove(p[1]);
+        QFile::remove(p[3]);
+        frame->WriteHistory(true);
+        QCOMPARE(ReadBytes(HistoryFile()), QByteArray());
+    }
+
+    void write_tenEntriesRoundTrip() {
+        const QStringList p = Projects(10);
+        WriteBytes(HistoryFile(), HistoryText(p));
+        MakeFrame();
+        frame->WriteHistory(true);
+        QCOMPARE(ReadBytes(HistoryFile()), HistoryText(p));
+        QFile::remove(p[8]);
+        frame->WriteHistory(true);
+        QStringList kept = p;
+        kept.removeAt(8);
+        QCOMPARE(ParseHistoryFile(ReadBytes(HistoryFile())), kept);
+    }
+
+    void write_pathWithQuestionMarkLeftOut() {
+        WriteBytes(HistoryFile(), QByteArray());
+        MakeFrame();
+        const QStringList p = Projects(1);
+        const QString odd = Touch(Work("proj/why? not.ROF"), kBase.addDays(-1));
+        frame->AddToHistory(odd);
+        frame->AddToHistory(p[0]);
+        QCOMPARE(Listed(), Numbered({p[0], odd}));  // listed for the run
+        frame->WriteHistory(false);
+        QCOMPARE(ReadBytes(HistoryFile()), HistoryText({p[0]}));
+    }
+
+    void write_fileRemovedDuringTheRunIsNotRecreated() {
+        const QStringList p = Projects(2);
+        WriteBytes(HistoryFile(), HistoryText(p));
+        MakeFrame();
+        QFile::remove(HistoryFile());
+        frame->WriteHistory(false);
+        frame->WriteHistory(true);
+        QVERIFY(!QFile::exists(HistoryFile()));
+    }
+
+    void write_readOnlyFileKeepsItsContent() {
+        if (IsRoot()) QSKIP("root writes every file");
+        const QStringList p = Projects(2);
+        WriteBytes(HistoryFile(), HistoryText({p[0]}));
+        MakeFrame();
+        frame->AddToHistory(p[1]);
+        QFile::setPermissions(HistoryFile(), QFile::ReadOwner);
+        frame->WriteHistory(false);
+        QCOMPARE(ReadBytes(HistoryFile()), HistoryText({p[0]}));
+    }
+
+    // Closing ends the program; these come last.
+    void exitWithRefusingChild_fileKeepsWhatExitWrote() {
+        const QStringList p = Projects(3);
+        WriteBytes(HistoryFile(), HistoryText(p));
+        MakeFrame();
+        frame->Show();
+        QFile::remove(p[1]);
+        auto* child = new TForm(app.get(), fsMDIChild);
+        child->OnClose = [](TObject*, TCloseAction& a) { a = caNone; };
+        child->Show();
+        frame->FileExitItem->Click();
+        QCOMPARE(frame->CloseRefusals, 1);
+        QCOMPARE(ReadBytes(HistoryFile()), HistoryText(p));
+        child->OnClose = [this](TObject*, TCloseAction& a) {
+            a = caFree;
+            --frame->CloseRefusals;
+        };
+        frame->FileExitItem->Click();
+        QVERIFY(app->Terminated());
+        QCOMPARE(ReadBytes(HistoryFile()), HistoryText({p[0], p[2]}));
+    }
+
+    void closeBox_writesOnlyExistingEntries() {
+        const QStringList p = Projects(2);
+        WriteBytes(HistoryFile(), HistoryText(p));
+        MakeFrame();
+        frame->Show();
+        QFile::remove(p[0]);
+        QVERIFY(frame->Close());
+        QCOMPARE(ReadBytes(HistoryFile()), "\n" + HistoryText({p[1]}));
+    }
+};
+
+RB_GUI_TEST_MAIN(TestFrameHistory)
+#include "test_frame_history.moc"
