@@ -25,6 +25,12 @@ public:
     virtual QString ReportFolder() const = 0;
     // 1 while the frame's Open command is reading a project file.
     virtual bool OpeningFile() const = 0;
+    // A project file picked in a window's file panel: the frame reads it into
+    // a new analysis window and reports its own failures. (Not pure, so that
+    // a frame without the command simply ignores the request.)
+    virtual void OpenProjectFile(const QString& fileName) { (void)fileName; }
+    // The program's About box, shown modally (the analysis window's Help menu).
+    virtual void ShowAboutBox() {}
 
     // Panel `panel` of the frame's status line.
     virtual void SetStatusText(int panel, const QString& text) = 0;

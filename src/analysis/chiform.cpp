@@ -57,8 +57,4 @@ void TChiForm::ShowStatus(const QString& text) {
     if (Frame()) Frame()->SetStatusText(1, text);
 }
 
-void TChiForm::CreateQuickBox() {
-    // Built by the navigation: cbo_fast beside lab_fast in sbox_main.
-}
-
 }  // namespace analysis

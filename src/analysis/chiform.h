@@ -19,10 +19,16 @@ class TButton;
 class TCheckBox;
 class TComboBox;
 class TDateTimePicker;
+class TDirectoryListBox;
+class TDriveComboBox;
 class TEdit;
+class TFileListBox;
+class TFilterComboBox;
 class TGroupBox;
 class TImage;
 class TLabel;
+class TMainMenu;
+class TMenuItem;
 class TPageControl;
 class TPanel;
 class TScrollBox;
@@ -169,6 +175,27 @@ public:
     vcl::TPanel* child_SBar = nullptr;
     vcl::TWebBrowser* WebBrowser1 = nullptr;  // the report, filling panel_browser
 
+    // ---- navigation, file panel and help (chiform_navigation.cpp,
+    // chiform_filepanel.cpp, chiform_helpmenu.cpp)
+    vcl::TComboBox* cbo_fast = nullptr;
+    void cbo_fastChange(vcl::TObject* Sender);
+    void sbox_dataClick(vcl::TObject* Sender);
+    void sbox_dataMouseWheel(vcl::TObject* Sender, vcl::TShiftState Shift, int WheelDelta, QPoint MousePos,
+                             bool& Handled);
+    void btn_hideClick(vcl::TObject* Sender);
+    void btn_openfileClick(vcl::TObject* Sender);
+    void FileListBox1DblClick(vcl::TObject* Sender);
+    void HContentClick(vcl::TObject* Sender);
+    void HIndexClick(vcl::TObject* Sender);
+    void HAboutClick(vcl::TObject* Sender);
+    vcl::TDriveComboBox* DriveComboBox1 = nullptr;
+    vcl::TDirectoryListBox* DirectoryListBox1 = nullptr;
+    vcl::TFilterComboBox* FilterComboBox1 = nullptr;
+    vcl::TFileListBox* FileListBox1 = nullptr;
+    vcl::TMainMenu* MainMenu_C = nullptr;
+    vcl::TMenuItem *HMenu = nullptr, *HContent = nullptr, *HIndex = nullptr, *H_line1 = nullptr,
+                   *HAbout = nullptr;
+
     // ---- the run-time grid ---------------------------------------------
     static constexpr int GridLegs = core::MaxLegs;
     template <int Rows>
@@ -189,6 +216,9 @@ public:
 
 private:
     void CreateDesignControls();
+    void CreateFilePanel();
+    void CreateHelpMenu();
+    void BindNavigation();
     void CreateProjectDataPanel();
     void CreateGeometryBox();
     void CreateTableTitles();

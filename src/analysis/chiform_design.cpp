@@ -93,6 +93,9 @@ void TChiForm::CreateDesignControls() {
     CreateTableTitles();
     CreateFlowDisplay();
     CreateResultBoxes();
+    CreateFilePanel();
+    CreateHelpMenu();
+    BindNavigation();
 
     OnResize = [this](TObject*) { LayoutClient(); };
     resize(1016, 740);

@@ -28,4 +28,12 @@ void ShowHelpContext(int contextId) {
         vcl::HtmlHelp(nullptr, file, vcl::HH_HELP_CONTEXT, std::uintptr_t(contextId));
 }
 
+void ShowHelpFile(unsigned command) {
+    const QString file = HelpFileName();
+    if (entry())
+        entry()(file, command, 0);
+    else
+        vcl::HtmlHelp(nullptr, file, command, 0);
+}
+
 }  // namespace analysis

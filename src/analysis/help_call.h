@@ -22,4 +22,8 @@ QString HelpFileName();
 // program's help file. A missing file or topic is the viewer's to report.
 void ShowHelpContext(int contextId);
 
+// A whole-file command (HH_DISPLAY_TOC, HH_DISPLAY_INDEX) on the program's
+// help file, without a window type, with the value 0.
+void ShowHelpFile(unsigned command);
+
 }  // namespace analysis

@@ -123,6 +123,8 @@ public:
     // filled (also in part), 0 when the file cannot be opened or is already
     // open in a window (that window is then the active one).
     int ReadProjectFile(TObject* Sender, const QString& fileName);
+    // A project file double-clicked in a window's file panel: ReadProjectFile.
+    void OpenProjectFile(const QString& fileName) override;
 
     // --- what the analysis windows ask of their frame ---
     QString FwTablePath() const override { return FwTablePathValue; }

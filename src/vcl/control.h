@@ -52,7 +52,8 @@ public:
     void SetVisible(bool v) { self_->setVisible(v); }
     void Show() { SetVisible(true); }
     void Hide() { SetVisible(false); }
-    bool Enabled() const { return self_->isEnabled(); }
+    // The control's own flag, as Visible is, whatever its parents say.
+    bool Enabled() const { return !self_->testAttribute(Qt::WA_ForceDisabled); }
     void SetEnabled(bool v) { self_->setEnabled(v); }
 
     TColor Color() const { return color_; }
