@@ -2,6 +2,7 @@
 #include "frame/aboutform.h"
 
 #include "core/edition.h"
+#include "frame/main_form.h"
 #include "vcl/application.h"
 #include "vcl/shell.h"
 
@@ -135,6 +136,10 @@ QString TAboutBox::PicturePath() {
 }
 
 void TAboutBox::OKButtonClick(TObject*) { Close(); }
+
+void TMainForm::ShowAboutBox() {
+    if (AboutBox) AboutBox->ShowModal();
+}
 
 void TAboutBox::CommentsClick(TObject*) {
     // The result is not looked at; the box stays open.

@@ -135,6 +135,8 @@ public:
     QString WatermarkPath() const override { return WatermarkPathValue; }
     QString ReportFolder() const override { return ReportFolderPath; }
     bool OpeningFile() const override { return OpeningFileFlag; }
+    // The About box, shown modally (the analysis window's Help menu).
+    void ShowAboutBox() override;
     void SetStatusText(int panel, const QString& text) override { StatusLine->SetPanelText(panel, text); }
     int ProgressPosition() const override { return StatusProgress->Position(); }
     int ProgressMax() const override { return StatusProgress->Max(); }

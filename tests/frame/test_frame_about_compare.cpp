@@ -168,6 +168,23 @@ private slots:
         QVERIFY(about->isHidden());
     }
 
+    void about_shownForTheAnalysisWindowsHelpMenu() {
+        MakeFrame();
+        analysis::AnalysisFrame* asked = frame;
+        asked->ShowAboutBox();  // no box made yet: nothing shown
+        QVERIFY(dialogs->seen.isEmpty());
+        about = new TAboutBox(app.get());
+        dialogs->expectModal([](const DialogRequest&) {
+            DialogAnswer a;
+            a.result = mrOk;
+            return a;
+        });
+        asked->ShowAboutBox();
+        QCOMPARE(dialogs->seen.size(), 1);
+        QCOMPARE(dialogs->seen.first().form, static_cast<TForm*>(about.data()));
+        QCOMPARE(dialogs->seen.first().caption, QString("About"));
+    }
+
     void about_waysToClose_data() {
         QTest::addColumn<QString>("way");
         QTest::addColumn<int>("result");
