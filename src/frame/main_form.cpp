@@ -56,6 +56,7 @@ TMainForm::TMainForm(vcl::TComponent* owner) : vcl::TForm(owner, vcl::fsMDIForm)
     SaveDialog->Options = vcl::TOpenOptions(vcl::ofOverwritePrompt) | vcl::ofPathMustExist | vcl::ofEnableSizing;
 
     OnClose = [this](TObject* s, vcl::TCloseAction& a) { FormClose(s, a); };
+    OnPaint = [this](TObject* s) { FormPaint(s); };
     analysis::SetFrame(this);
     vcl::SafeCall([&] { FormCreate(this); });
 }

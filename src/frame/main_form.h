@@ -66,6 +66,8 @@ public:
     void ShowHint(TObject* Sender);
     void StatusLineResize(TObject* Sender);
     void FormClose(TObject* Sender, vcl::TCloseAction& Action);
+    // The first paint shows the start dialog.
+    void FormPaint(TObject* Sender);
     void FileExit(TObject* Sender);
     // The user's application-data folder, then "Tavrin/" and name.
     static QString AppDataPath(const QString& name);
@@ -133,6 +135,8 @@ public:
     QString WatermarkPath() const override { return WatermarkPathValue; }
     QString ReportFolder() const override { return ReportFolderPath; }
     bool OpeningFile() const override { return OpeningFileFlag; }
+    // The About box, shown modally (the analysis window's Help menu).
+    void ShowAboutBox() override;
     void SetStatusText(int panel, const QString& text) override { StatusLine->SetPanelText(panel, text); }
     int ProgressPosition() const override { return StatusProgress->Position(); }
     int ProgressMax() const override { return StatusProgress->Max(); }

@@ -7,6 +7,7 @@
 #include "core/edition.h"
 #include "frame/frame_messages.h"
 #include "frame/main_form.h"
+#include "frame/sttform.h"
 #include "vcl/application.h"
 #include "vcl/edit.h"
 
@@ -18,9 +19,10 @@ namespace frame {
 
 namespace {
 
-// The start dialog waits for Open to say whether it may close; it is set
-// here once the start dialog exists.
-void SetStartOpenedOk(int) {}
+// The start dialog waits for Open to say whether it may close.
+void SetStartOpenedOk(int ok) {
+    if (StartForm) StartForm->OpenedOk = ok;
+}
 
 }  // namespace
 

@@ -1,7 +1,10 @@
 #include "frame/program.h"
 
 #include "core/edition.h"
+#include "frame/aboutform.h"
+#include "frame/compare_command.h"
 #include "frame/main_form.h"
+#include "frame/sttform.h"
 #include "vcl/application.h"
 #include "vcl/webbrowser.h"
 
@@ -20,6 +23,17 @@ void RunGuarded(vcl::TApplication& app, const std::function<void()>& body) {
     }
 }
 
+TMainForm* CreateProgramWindows(vcl::TApplication& app) {
+    auto* frame = new TMainForm(&app);
+    app.MainForm = frame;
+    new TAboutBox(&app);
+    new TStartForm(&app);
+    // The comparison window comes from the factory the roundabout entry
+    // point registered (SetCompareFormFactory); velmore has none.
+    CreateCompareForm(&app);
+    return frame;
+}
+
 int RunProgram(core::EditionId edition, int argc, char** argv) {
     core::setEdition(edition);
     vcl::PrepareWebEngine();
@@ -29,11 +43,8 @@ int RunProgram(core::EditionId edition, int argc, char** argv) {
     RunGuarded(app, [&app] {
         // 1. The application object and its title.
         app.Title = core::tx("frame.appTitle");
-        // 2. The long-lived windows, owned by the application, in this order:
-        // the frame, then the About box, the start dialog and (roundabout)
-        // the comparison window.
-        auto* frame = new TMainForm(&app);
-        app.MainForm = frame;
+        // 2. The long-lived windows.
+        TMainForm* frame = CreateProgramWindows(app);
         // 3. A second copy has asked for the end already in the frame's
         // creation and never shows its window.
         if (app.Terminated()) return;

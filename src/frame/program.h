@@ -9,6 +9,13 @@ class TApplication;
 
 namespace frame {
 
+class TMainForm;
+
+// The long-lived windows, owned by the application, in this order: the
+// frame (the application's main form), the About box, the start dialog and,
+// in roundabout, the comparison window. Returns the frame.
+TMainForm* CreateProgramWindows(vcl::TApplication& app);
+
 // The whole run of one edition: application object, long-lived windows,
 // message loop, with the application's exception display around it all.
 int RunProgram(core::EditionId edition, int argc, char** argv);

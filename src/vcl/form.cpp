@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -27,6 +28,8 @@ TForm::TForm(TComponent* owner, TFormStyle style) : QMainWindow(), TControl(owne
         frameLayout_->addWidget(mdiArea_, 1);
         setCentralWidget(holder);
         client_ = mdiArea_;
+        // The frame's own paint is the paint of the area behind the children.
+        mdiArea_->viewport()->installEventFilter(this);
         connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
             RebuildMenuBar();
             if (!w) return;
@@ -44,7 +47,10 @@ TForm::TForm(TComponent* owner, TFormStyle style) : QMainWindow(), TControl(owne
 TForm::~TForm() {
     // Closing the window on the way down activates and deactivates children;
     // nothing of this form may answer that any more.
-    if (mdiArea_) mdiArea_->disconnect(this);
+    if (mdiArea_) {
+        mdiArea_->disconnect(this);
+        mdiArea_->viewport()->removeEventFilter(this);
+    }
     // Owned components go first, while the window they sit on still exists.
     DestroyComponents();
     if (Application && Application->MainForm == this) Application->MainForm = nullptr;
@@ -80,8 +86,14 @@ int TForm::ClientWidth() const { return client_->width(); }
 int TForm::ClientHeight() const { return client_->height(); }
 
 void TForm::SetClientSize(int width, int height) {
+    // Before the first showing the client area has not been laid out yet.
+    if (layout()) layout()->activate();
     const QSize extra = size() - client_->size();
     resize(width + extra.width(), height + extra.height());
+    if (layout()) {
+        layout()->invalidate();
+        layout()->activate();
+    }
 }
 
 TWindowState TForm::WindowState() const {
@@ -248,7 +260,8 @@ bool TForm::event(QEvent* e) {
 bool TForm::eventFilter(QObject* o, QEvent* e) {
     // OnPaint runs after the paint, from the event loop: a handler may show
     // a dialog, which must not happen inside a paint event.
-    if (o == client_ && e->type() == QEvent::Paint && OnPaint && !paintPending_) {
+    const bool clientArea = o == client_ || (mdiArea_ && o == mdiArea_->viewport());
+    if (clientArea && e->type() == QEvent::Paint && OnPaint && !paintPending_) {
         paintPending_ = true;
         QTimer::singleShot(0, this, [this] {
             paintPending_ = false;
