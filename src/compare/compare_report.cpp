@@ -3,6 +3,7 @@
 #include "core/convert.h"
 #include "core/edition.h"
 #include "core/html_escape.h"
+#include "core/report_html.h"
 
 #include <QFile>
 #include <algorithm>
@@ -12,8 +13,7 @@ namespace compare {
 
 namespace {
 
-const QString TableOpen =
-    QStringLiteral("<table align=\"center\" border=\"2\" cellspacing=1 cellpadding=4>");
+const QString TableOpen = core::ReportTableOpen();
 const QString LabelCell = QStringLiteral("<tr><td width=200 align=\"center\">");
 const QString DataCell = QStringLiteral("<td width=100 align=\"center\">");
 const QString CellEnd = QStringLiteral("</td>");

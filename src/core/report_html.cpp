@@ -10,10 +10,13 @@
 
 namespace core {
 
+QString ReportTableOpen() {
+    return QStringLiteral("<table align=\"center\" border=\"2\" cellspacing=1 cellpadding=4>");
+}
+
 namespace {
 
-const QString TableOpen =
-    QStringLiteral("<table align=\"center\" border=\"2\" cellspacing=1 cellpadding=4>");
+const QString TableOpen = ReportTableOpen();
 const QString TableClose = QStringLiteral("</table>");
 const QString PageBreak = QStringLiteral("<p style=\"page-break-before: always;\"></p>");
 

@@ -38,6 +38,9 @@ QString ReportFileName(const QTime& time = QTime::currentTime(),
 QString CreateReportFile(const QTime& time = QTime::currentTime(),
                          const QString& folder = ReportFolder());
 
+// The opening tag of every bordered table of the analysis and comparison reports.
+QString ReportTableOpen();
+
 // The two opening lines of every report (the second followed by an empty
 // line), with the title and the logo paths escaped.
 QString ReportHead(const QString& title, const ReportLogos& logos);
