@@ -86,6 +86,8 @@ public:
     bool WriteProjectFile(const QString& fileName);
     // Removes the report file (a close request, the freed window).
     void DeleteReportFile();
+    // The freed window: removes the file and gives its name back.
+    void ReleaseReportFile();
     // The quick-navigation box over the data area; filled in with navigation.
     void CreateQuickBox();
 
