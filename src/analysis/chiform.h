@@ -34,6 +34,7 @@ class TPageControl;
 class TPanel;
 class TScrollBox;
 class TSplitter;
+class TStatusBar;
 class TTabSheet;
 class TUpDown;
 class TWebBrowser;
@@ -228,7 +229,7 @@ public:
     vcl::TLabel* lab_vc = nullptr;
     vcl::TLabel* lab_los = nullptr;
     vcl::TButton* btn_end = nullptr;
-    vcl::TPanel* child_SBar = nullptr;
+    vcl::TStatusBar* child_SBar = nullptr;
     vcl::TWebBrowser* WebBrowser1 = nullptr;  // the report, filling panel_browser
 
     // ---- navigation, file panel and help (chiform_navigation.cpp,
