@@ -10,10 +10,13 @@
 #include "support/testenv.h"
 #include "vcl/application.h"
 #include "vcl/display.h"
+#include "vcl/menu.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QAction>
 #include <QPointer>
 #include <memory>
 #include <unistd.h>
@@ -104,6 +107,16 @@ class TestFrameHistory : public QObject {
     static QStringList Projects(int n, const QString& folder = "proj") {
         QStringList out;
         for (int i = 0; i < n; ++i) out << Touch(Work(QString("%1/p%2.ROF").arg(folder).arg(i)), kBase.addDays(-i));
+        return out;
+    }
+    // A menu text as the menu draws it: "&&" is one "&", a lone "&" marks
+    // the accelerator and is not drawn.
+    static QString Shown(const QString& text) {
+        QString out;
+        for (int i = 0; i < text.size(); ++i) {
+            if (text[i] == '&' && i + 1 < text.size()) ++i;
+            out += text[i];
+        }
         return out;
     }
     int OpenWindows() const {
@@ -445,6 +458,32 @@ private slots:
         }
         // The history stays as it was.
         QCOMPARE(Listed(), Numbered({p[0], p[2], fresh}));
+    }
+
+    void pathWithAmpersand_shownAsItIs_andOpened() {
+        // "R&D.ROF": the "&" is part of the name, not an accelerator mark,
+        // in the history item and in the Window menu's list alike.
+        const QString path = Work("proj/R&D.ROF");
+        QDir().mkpath(Work("proj"));
+        QVERIFY(QFile::copy(QDir(rbtest::fixtureDir()).filePath("pf_roundabout_4.ROF"), path));
+        WriteBytes(HistoryFile(), HistoryText({path}));
+        MakeFrame();
+        frame->Show();
+        TMenuItem* item = frame->File_history[0];
+        QCOMPARE(item->Caption(), "0" + path);
+        QCOMPARE(Shown(item->Action()->text()), "0" + path);
+
+        item->Action()->trigger();
+        auto* opened = dynamic_cast<analysis::TChiForm*>(frame->ActiveMDIChild());
+        QVERIFY(opened);
+        QCOMPARE(opened->Caption(), path);
+        QCOMPARE(opened->ProjectFileName, path);
+
+        QMenu* windows = frame->WindowMenu->SubMenu();
+        QVERIFY(windows);
+        emit windows->aboutToShow();
+        const QList<QAction*> actions = windows->actions();
+        QCOMPARE(Shown(actions.last()->text()), "1 " + path);
     }
 
     void click_missingProjectIsReportedByTheReader() {
