@@ -192,6 +192,27 @@ private slots:
         QCOMPARE(form->Slots[2].LegCountText, QString("3"));
     }
 
+    void browse_hugeFile_refusedAtOnce_data() {
+        QTest::addColumn<qint64>("size");
+        QTest::newRow("one line of 100 MB") << qint64(100) * 1024 * 1024;
+        QTest::newRow("just above 1 MiB") << qint64(1024 * 1024 + 1);
+    }
+    void browse_hugeFile_refusedAtOnce() {
+        // A project is a few KB; a file this size is no project, and read
+        // whole its one line would become the case's title.
+        QFETCH(qint64, size);
+        Browse(1, CopyAs("cmp_case_3.ROF", "b.ROF"));
+        const QString path = QDir(rbtest::workDir()).filePath("huge.ROF");
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QVERIFY(f.resize(size));  // one line of zero bytes, written as a sparse file
+        }
+        Browse(1, path, [&] { ExpectCannotOpen(); });
+        QCOMPARE(form->Slots[0].LegCountText, QString("3"));
+        QFile::remove(path);
+    }
+
     void browse_legCountNotANumber_conversionErrorShown() {
         const QString path = QDir(rbtest::workDir()).filePath("bad.ROF");
         QFile f(path);

@@ -12,6 +12,7 @@
 #include "vcl/display.h"
 #include "vcl/menu.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QMdiSubWindow>
@@ -346,6 +347,69 @@ private slots:
         WriteBytes(HistoryFile(), HistoryText({p[0], longPath, p[1]}));
         MakeFrame();
         QCOMPARE(Slots(), p);
+    }
+
+    void readEntries_keepsWhatTheLoadKeeps_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("kept");
+        const QString at254 = "/" + QString(249, 'a') + ".ROF";  // 254 characters
+        const QString at254wide = "/" + QString(249, QChar(0x5716)) + ".ROF";  // 254 characters, 751 bytes
+        const QString at255 = "/" + QString(250, 'a') + ".ROF";
+        QTest::newRow("empty and overlong entries left out")
+            << ("/a.ROF?\n?\n" + at255 + "?\n/b.ROF??").toUtf8() << QStringList{"/a.ROF", "/b.ROF"};
+        QTest::newRow("254 characters kept") << (at254 + "?\n" + at254wide + "??").toUtf8()
+                                             << QStringList{at254, at254wide};
+        QTest::newRow("a blank-only word run joins") << QByteArray("/a  b.ROF ?\n/c.ROF??")
+                                                     << QStringList{"/a b.ROF ", "/c.ROF"};
+        QTest::newRow("??? keeps one") << QByteArray("/a.ROF???") << QStringList{"/a.ROF?"};
+        QTest::newRow("overlong of many short words") << (QByteArray("w ").repeated(300) + "/x.ROF?\n/y.ROF??")
+                                                      << QStringList{"/y.ROF"};
+        QTest::newRow("no ? at all") << QByteArray("w ").repeated(1000) << QStringList();
+    }
+    void readEntries_keepsWhatTheLoadKeeps() {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, kept);
+        QBuffer in(&file);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QCOMPARE(ReadHistoryEntries(in, 10, kHistoryPathLimit), kept);
+        // The same as every entry of the file with the load's rules applied.
+        QStringList all;
+        for (const QString& e : ParseHistoryFile(file))
+            if (!e.isEmpty() && e.size() <= kHistoryPathLimit) all << e;
+        QCOMPARE(all.mid(0, 10), kept);
+    }
+
+    void readEntries_stopsOnceItHasTen() {
+        QStringList paths;
+        for (int i = 0; i < 10; ++i) paths << QString("/p/%1.ROF").arg(i);
+        QByteArray file = (paths.join("?\n") + "?\n").toUtf8();
+        const qint64 tenEnd = file.size();
+        file += QByteArray("/more.ROF?\n").repeated(1024 * 1024);  // 11 MB more
+        QBuffer in(&file);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QCOMPARE(ReadHistoryEntries(in, 10, kHistoryPathLimit), paths);
+        QVERIFY2(in.pos() < tenEnd + 128 * 1024, qPrintable(QString::number(in.pos())));
+    }
+
+    void load_hugeFileKeepsItsFirstEntries_data() {
+        QTest::addColumn<bool>("entriesFirst");
+        QTest::newRow("50 MB of short words without ?") << false;
+        QTest::newRow("ten entries, then 50 MB of words") << true;
+    }
+    void load_hugeFileKeepsItsFirstEntries() {
+        QFETCH(bool, entriesFirst);
+        const QStringList p = Projects(10);
+        {
+            QFile f(HistoryFile());
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            if (entriesFirst) f.write(HistoryText(p).chopped(1) + "\n");  // the tenth closed by "?" only
+            const QByteArray words = QByteArray("ab cd\tef\n").repeated(100 * 1024);
+            for (qint64 left = 50 * 1024 * 1024; left > 0; left -= words.size()) f.write(words);
+        }
+        MakeFrame();
+        QCOMPARE(Slots(), entriesFirst ? p : QStringList());
+        QCOMPARE(frame->HistoryFilePath, HistoryFile());
+        QFile::remove(HistoryFile());
     }
 
     void load_unreadableFileIsLeftAlone() {
