@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -20,6 +21,12 @@ constexpr int kHistoryPathLimit = 254;
 // A file that stops without "??" gives every entry it closed with "?"; the
 // words after the last "?" are no entry.
 QStringList ParseHistoryFile(const QByteArray& bytes);
+
+// The entries a load keeps: the first `keep` entries of the file that are
+// not empty and have at most maxLength characters, in file order. Reading
+// stops once it has them, and an entry too long to keep is never held whole
+// in memory, so a huge file costs a single pass over its bytes.
+QStringList ReadHistoryEntries(QIODevice& in, int keep, int maxLength);
 
 // The file's text for the slots to be written: slot k (1-based) with
 // "%s?" for slot 1, "\n%s?" for slots 2 to 9 and "\n%s??" for slot 10, and
