@@ -34,6 +34,8 @@ public:
     void SetCaption(const QString& c);
     TShortCut ShortCut() const { return shortCut_; }
     void SetShortCut(TShortCut s);
+    // The check mark. Choosing the item leaves it alone: the item's OnClick
+    // decides whether the mark changes, as with the class library.
     bool Checked() const;
     void SetChecked(bool c);
     bool Visible() const;
@@ -69,6 +71,7 @@ private:
     QString caption_;
     QString hint_;
     TShortCut shortCut_ = 0;
+    bool checked_ = false;
 };
 
 class TMainMenu : public TComponent {

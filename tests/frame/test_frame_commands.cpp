@@ -85,6 +85,11 @@ class TestFrameCommands : public QObject {
                !frame->sbtn_copy->Enabled();
     }
     static QRect Geometry(TForm* child) { return child->SubWindow()->geometry(); }
+    static void Editions() {
+        QTest::addColumn<bool>("velmore");
+        QTest::newRow("roundabout") << false;
+        QTest::newRow("velmore") << true;
+    }
 
 private slots:
     void initTestCase() { rbtest::copyShippedData(); }
@@ -428,19 +433,26 @@ private slots:
 
     // ---- View commands ----------------------------------------------------
 
+    // The View items are chosen through their menu actions: Qt flips a
+    // checkable action's mark before the handler reads it.
+    void view_toolbarGoesAndComesBackAsItWas_data() { Editions(); }
     void view_toolbarGoesAndComesBackAsItWas() {
+        QFETCH(bool, velmore);
+        if (velmore) core::setEdition(core::EditionId::Velmore);
         MakeFrame();
         NewWindow();
         QVERIFY(frame->ViewToolbar->Checked());
         frame->sbtn_undo->SetEnabled(false);
         frame->sbtn_save->SetEnabled(true);
-        frame->ViewToolbar->Click();
+        frame->ViewToolbar->Action()->trigger();
         QVERIFY(!frame->ViewToolbar->Checked());
+        QVERIFY(!frame->ViewToolbar->Action()->isChecked());
         QVERIFY(!frame->SpeedBar->Visible());
         QVERIFY(!frame->SpeedBar->Enabled());
         QVERIFY(!frame->sbtn_save->isVisible());
-        frame->ViewToolbar->Click();
+        frame->ViewToolbar->Action()->trigger();
         QVERIFY(frame->ViewToolbar->Checked());
+        QVERIFY(frame->ViewToolbar->Action()->isChecked());
         QVERIFY(frame->SpeedBar->Visible());
         QVERIFY(frame->SpeedBar->Enabled());
         QVERIFY(frame->sbtn_save->Enabled());
@@ -449,17 +461,22 @@ private slots:
         QVERIFY(!frame->cbo_url->Visible());  // put away before, still put away
     }
 
+    void view_statusBarTakesTheProgressBarAlong_data() { Editions(); }
     void view_statusBarTakesTheProgressBarAlong() {
+        QFETCH(bool, velmore);
+        if (velmore) core::setEdition(core::EditionId::Velmore);
         MakeFrame();
         QVERIFY(frame->ViewStatusbar->Checked());
         QVERIFY(frame->StatusProgress->isVisible());
-        frame->ViewStatusbar->Click();
+        frame->ViewStatusbar->Action()->trigger();
         QVERIFY(!frame->ViewStatusbar->Checked());
+        QVERIFY(!frame->ViewStatusbar->Action()->isChecked());
         QVERIFY(!frame->StatusLine->Visible());
         QVERIFY(!frame->StatusLine->Enabled());
         QVERIFY(!frame->StatusProgress->isVisible());
-        frame->ViewStatusbarClick(nullptr);
+        frame->ViewStatusbar->Action()->trigger();
         QVERIFY(frame->ViewStatusbar->Checked());
+        QVERIFY(frame->ViewStatusbar->Action()->isChecked());
         QVERIFY(frame->StatusLine->Visible());
         QVERIFY(frame->StatusProgress->isVisible());
     }

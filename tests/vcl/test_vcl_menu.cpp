@@ -100,6 +100,32 @@ private slots:
         delete f;
     }
 
+    // Choosing a checked item runs its handler with the mark as it was; the
+    // mark changes only when the handler sets it.
+    void checkedItem_markFollowsItsHandlerOnly_data() {
+        QTest::addColumn<bool>("handlerFlips");
+        QTest::newRow("handler flips the mark") << true;
+        QTest::newRow("handler leaves the mark") << false;
+    }
+    void checkedItem_markFollowsItsHandlerOnly() {
+        QFETCH(bool, handlerFlips);
+        auto f = std::make_unique<TForm>(app.get());
+        auto* view = MakeItem(f.get(), "&View");
+        auto* bar = MakeItem(f.get(), "&Toolbar");
+        view->Add(bar);
+        bar->SetChecked(true);
+        QList<bool> seen;
+        bar->OnClick = [&](TObject*) {
+            seen << bar->Checked();
+            if (handlerFlips) bar->SetChecked(!bar->Checked());
+        };
+        bar->Action()->trigger();
+        bar->Action()->trigger();
+        QCOMPARE(seen, handlerFlips ? (QList<bool>{true, false}) : (QList<bool>{true, true}));
+        QCOMPARE(bar->Checked(), true);
+        QCOMPARE(bar->Action()->isChecked(), true);  // what the menu draws
+    }
+
     void mdiChildMenu_mergedByGroupIndexWhileActive() {
         auto* frame = new TForm(app.get(), fsMDIForm);
         app->MainForm = frame;
