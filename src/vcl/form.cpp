@@ -2,6 +2,7 @@
 
 #include "vcl/application.h"
 #include "vcl/dialogs.h"
+#include "vcl/mdi_shortcuts.h"
 #include "vcl/menu.h"
 
 #include <QCloseEvent>
@@ -30,6 +31,7 @@ TForm::TForm(TComponent* owner, TFormStyle style) : QMainWindow(), TControl(owne
         client_ = mdiArea_;
         // The frame's own paint is the paint of the area behind the children.
         mdiArea_->viewport()->installEventFilter(this);
+        RouteChildShortcutsToMenu(this);
         connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
             RebuildMenuBar();
             if (!w) return;
