@@ -6,6 +6,7 @@
 #include "analysis/window_fixture.h"
 #include "compare/compare_form.h"
 #include "core/edition.h"
+#include "core/project_file.h"
 #include "support/scripted_dialogs.h"
 #include "support/testenv.h"
 #include "vcl/application.h"
@@ -226,6 +227,27 @@ private slots:
         // The file was closed: it can be replaced and read again at once.
         Browse(1, CopyAs("cmp_case_3.ROF", "bad.ROF"));
         QCOMPARE(form->Slots[0].LegCountText, QString("3"));
+    }
+
+    void browse_legCountBeyondAnyInt_warningShowsTheFilesNumber() {
+        QList<QByteArray> lines = ReadAll(Fixture("pf_roundabout_7.ROF")).split('\n');
+        lines[core::LegCountLine - 1] = "2147483648";
+        const QString path = QDir(rbtest::workDir()).filePath("many.ROF");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(lines.join('\n'));
+        f.close();
+        Browse(1, path, [&] {
+            rbtest::ExpectedDialog warning;
+            warning.caption = WarningCaption;
+            warning.flags = MB_OK | MB_ICONEXCLAMATION;
+            warning.checkFlags = true;
+            warning.answer.result = IDOK;
+            dialogs->expect(warning);
+        });
+        const QString text = dialogs->seen.last().text;
+        QVERIFY2(text.contains("檔案的路口數為2147483648，超過7"), qPrintable(text));
+        QCOMPARE(form->Slots[0].LegCountText, QString("2147483648"));
     }
 
     void browse_truncatedFile_readAsFarAsItGoesWithWarning() {

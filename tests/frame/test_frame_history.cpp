@@ -10,11 +10,14 @@
 #include "support/testenv.h"
 #include "vcl/application.h"
 #include "vcl/display.h"
+#include "vcl/menu.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QAction>
 #include <QPointer>
 #include <memory>
 #include <unistd.h>
@@ -105,6 +108,16 @@ class TestFrameHistory : public QObject {
     static QStringList Projects(int n, const QString& folder = "proj") {
         QStringList out;
         for (int i = 0; i < n; ++i) out << Touch(Work(QString("%1/p%2.ROF").arg(folder).arg(i)), kBase.addDays(-i));
+        return out;
+    }
+    // A menu text as the menu draws it: "&&" is one "&", a lone "&" marks
+    // the accelerator and is not drawn.
+    static QString Shown(const QString& text) {
+        QString out;
+        for (int i = 0; i < text.size(); ++i) {
+            if (text[i] == '&' && i + 1 < text.size()) ++i;
+            out += text[i];
+        }
         return out;
     }
     int OpenWindows() const {
@@ -215,6 +228,13 @@ private slots:
         QTest::newRow("? inside a word") << "/a?b/c.ROF" << true;
         QTest::newRow("word ending in ?") << "/why? not/c.ROF" << false;
         QTest::newRow("name ending in ?") << "/a/c.ROF?" << false;
+        // The file separates words by any blanks and joins them by one:
+        // such a path would come back as another one.
+        QTest::newRow("two blanks") << "/a  b/c.ROF" << false;
+        QTest::newRow("tab") << "/a\tb/c.ROF" << false;
+        QTest::newRow("line break") << "/a\nb/c.ROF" << false;
+        QTest::newRow("blank at the end") << "/a/c.ROF " << false;
+        QTest::newRow("full-width blank") << "/a\u3000\u3000b/c.ROF" << true;
     }
     void canHold() {
         QFETCH(QString, path);
@@ -511,6 +531,32 @@ private slots:
         QCOMPARE(Listed(), Numbered({p[0], p[2], fresh}));
     }
 
+    void pathWithAmpersand_shownAsItIs_andOpened() {
+        // "R&D.ROF": the "&" is part of the name, not an accelerator mark,
+        // in the history item and in the Window menu's list alike.
+        const QString path = Work("proj/R&D.ROF");
+        QDir().mkpath(Work("proj"));
+        QVERIFY(QFile::copy(QDir(rbtest::fixtureDir()).filePath("pf_roundabout_4.ROF"), path));
+        WriteBytes(HistoryFile(), HistoryText({path}));
+        MakeFrame();
+        frame->Show();
+        TMenuItem* item = frame->File_history[0];
+        QCOMPARE(item->Caption(), "0" + path);
+        QCOMPARE(Shown(item->Action()->text()), "0" + path);
+
+        item->Action()->trigger();
+        auto* opened = dynamic_cast<analysis::TChiForm*>(frame->ActiveMDIChild());
+        QVERIFY(opened);
+        QCOMPARE(opened->Caption(), path);
+        QCOMPARE(opened->ProjectFileName, path);
+
+        QMenu* windows = frame->WindowMenu->SubMenu();
+        QVERIFY(windows);
+        emit windows->aboutToShow();
+        const QList<QAction*> actions = windows->actions();
+        QCOMPARE(Shown(actions.last()->text()), "1 " + path);
+    }
+
     void click_missingProjectIsReportedByTheReader() {
         const QStringList p = Projects(1);
         const QString gone = Work("proj/gone.ROF");
@@ -581,11 +627,18 @@ private slots:
         QCOMPARE(ParseHistoryFile(ReadBytes(HistoryFile())), kept);
     }
 
-    void write_pathWithQuestionMarkLeftOut() {
+    void write_pathThatWouldComeBackOtherLeftOut_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("word ending in ?") << "why? not.ROF";
+        QTest::newRow("two blanks") << "two  blanks.ROF";
+        QTest::newRow("tab") << "a\tb.ROF";
+    }
+    void write_pathThatWouldComeBackOtherLeftOut() {
+        QFETCH(QString, name);
         WriteBytes(HistoryFile(), QByteArray());
         MakeFrame();
         const QStringList p = Projects(1);
-        const QString odd = Touch(Work("proj/why? not.ROF"), kBase.addDays(-1));
+        const QString odd = Touch(Work("proj/" + name), kBase.addDays(-1));
         frame->AddToHistory(odd);
         frame->AddToHistory(p[0]);
         QCOMPARE(Listed(), Numbered({p[0], odd}));  // listed for the run

@@ -462,13 +462,26 @@ private slots:
         VerifyUnmodified(w, frame);
     }
 
-    void open_legCountNineReadsSevenColumns() {
+    void open_legCountAboveSevenReadsSevenColumns_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("nine") << QByteArray("9  ") << QString("9");
+        QTest::newRow("fraction") << QByteArray("7.5") << QString("7.5");
+        // Beyond any int: the message shows the file's own number.
+        QTest::newRow("2^31") << QByteArray("2147483648") << QString("2147483648");
+        QTest::newRow("huge") << QByteArray("123456789012345678901234567890")
+                              << QString("123456789012345678901234567890");
+    }
+    void open_legCountAboveSevenReadsSevenColumns() {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, shown);
         MakeFrame();
-        const QString path = CopyFixture("pf_roundabout_7.ROF", "nine.ROF", {{core::LegCountLine, "9  "}});
+        const QString path = CopyFixture("pf_roundabout_7.ROF", "nine.ROF", {{core::LegCountLine, line}});
         dialogs->expectFile(DialogKind::OpenFile, path);
         dialogs->expectMessage("警告訊息視窗",
-                               "檔案的路口數為9，超過7；只讀入7個路口的資料，其後的數值可能錯位。\n"
-                               "此視窗未連結到原檔案，儲存時請指定檔名。",
+                               QString("檔案的路口數為%1，超過7；只讀入7個路口的資料，其後的數值可能錯位。\n"
+                                       "此視窗未連結到原檔案，儲存時請指定檔名。")
+                                   .arg(shown),
                                MB_OK | MB_ICONEXCLAMATION, IDOK);
         frame->FileOpen(nullptr);
         TChiForm* w = Active();
