@@ -118,7 +118,20 @@ private slots:
         QVERIFY(about->Comments->Caption().startsWith("https://"));
         QVERIFY(about->Comments->font().underline());
         QCOMPARE(about->Comments->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(about->Comments->Width(), commentsWidth);
+        // The whole address on one line inside the label (it reached
+        // "https://" only, wrapped in its design width): at least the design
+        // size at its design place, and no wider than the panel.
+        const QLabel* comments = about->Comments;
+        QCOMPARE(comments->pos(), QPoint(88, 64));
+        QVERIFY(comments->width() >= commentsWidth);
+        QVERIFY(comments->geometry().right() < about->Panel1->width());
+        const QFontMetrics fm(comments->font());
+        const QRect needed = fm.boundingRect(comments->contentsRect(), int(comments->alignment()) | Qt::TextWordWrap,
+                                             comments->text());
+        QVERIFY2(fm.horizontalAdvance(comments->text()) <= comments->contentsRect().width(),
+                 qPrintable(QString("%1 px in %2").arg(fm.horizontalAdvance(comments->text())).arg(comments->width())));
+        QVERIFY2(needed.height() <= comments->contentsRect().height(), qPrintable(QString::number(needed.height())));
+        QCOMPARE(comments->heightForWidth(comments->width()), fm.height());
         QCOMPARE(about->gbox_update->Caption(), update);
         QCOMPARE(about->Memo_update->Lines(), lines);
         QVERIFY(about->Memo_update->ReadOnly());
