@@ -7,7 +7,8 @@
 // (frame::RunProgram); the benchmark drives it through its buttons.
 //
 // Environment: RB_BENCH_EDITION (roundabout | velmore), RB_BENCH_SCENARIO
-// (startup | windows | calc), RB_BENCH_PROJECT (the project Open reads),
+// (startup | windows | calc), RB_BENCH_PROJECT (where "calc" saves the
+// 7-leg project it then opens: a file of its own, it is overwritten),
 // RB_BENCH_WINDOWS (windows made by "windows", default 20). Prints
 // "key value" lines; run_user_waits.sh runs it and makes the table.
 #include "analysis/chiform.h"

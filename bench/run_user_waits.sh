@@ -49,7 +49,7 @@ done
 for ((i = 0; i < 3; i++)); do
     run_one floor bench_floor_webengine RB_BENCH_PAGE="$page"
     run_one calc bench_user_waits RB_BENCH_EDITION=roundabout RB_BENCH_SCENARIO=calc \
-        RB_BENCH_PROJECT="$data/pf_roundabout_7.ROF"
+        RB_BENCH_PROJECT="$out/seven_legs.ROF"
 done
 run_one windows bench_user_waits RB_BENCH_EDITION=roundabout RB_BENCH_SCENARIO=windows
 
