@@ -16,6 +16,7 @@
 #include "vcl/image.h"
 #include "vcl/label.h"
 #include "vcl/pagecontrol.h"
+#include "vcl/statusbar.h"
 #include "vcl/updown.h"
 
 #include <QMdiSubWindow>
@@ -376,6 +377,39 @@ private slots:
         // velmore opens the flows on the 15-minute page.
         QCOMPARE(w->page_flow->ActivePage(),
                  core::EditionId(ed) == core::EditionId::Velmore ? w->tab_p15 : w->tab_p60);
+    }
+
+    void statusBar_twoPanelsWithTheirDesignTexts_data() {
+        QTest::addColumn<int>("ed");
+        QTest::addColumn<QString>("text0");
+        QTest::addColumn<QString>("text1");
+        QTest::newRow("roundabout") << int(core::EditionId::Roundabout) << "適用最佳解析度：1024*768" << "";
+        QTest::newRow("velmore") << int(core::EditionId::Velmore) << "Best viewed with 1024*768 resolution"
+                                 << "[Manual Mode]";
+    }
+    void statusBar_twoPanelsWithTheirDesignTexts() {
+        QFETCH(int, ed);
+        QFETCH(QString, text0);
+        QFETCH(QString, text1);
+        core::setEdition(core::EditionId(ed));
+        TChiForm* w = NewWindow();
+        w->resize(1016, 740);
+        w->Show();
+        TStatusBar* bar = w->child_SBar;
+        QCOMPARE(bar->PanelCount(), 2);
+        QCOMPARE(bar->PanelText(0), text0);
+        QCOMPARE(bar->PanelText(1), text1);
+        // Each text whole inside its own panel, the panels side by side
+        // along the window's bottom edge.
+        const QFontMetrics fm(bar->font());
+        for (int i = 0; i < 2; ++i)
+            QVERIFY2(fm.horizontalAdvance(bar->PanelText(i)) + 5 <= bar->PanelRect(i).width(), qPrintable(bar->PanelText(i)));
+        QVERIFY(bar->PanelRect(0).right() < bar->PanelRect(1).left());
+        QCOMPARE(bar->PanelRect(1).right(), bar->width() - 1 - 2);
+        QCOMPARE(bar->geometry().bottom(), w->ClientHeight() - 1);
+        QCOMPARE(bar->width(), w->ClientWidth());
+        QVERIFY(bar->height() >= fm.height());
+        w->Hide();
     }
 
     void missingFactorTable_errorBoxWithoutBeep_windowStillOpens_data() {
