@@ -150,9 +150,12 @@ QByteArray FormatHistoryFile(const std::array<QString, 10>& paths, const std::ar
 }
 
 bool HistoryFileCanHold(const QString& path) {
-    for (const QString& word : Words(path))
+    const QStringList words = Words(path);
+    for (const QString& word : words)
         if (word.endsWith(QLatin1Char('?'))) return false;
-    return true;
+    // The reader joins the words by single blanks: two blanks, a tab or a
+    // blank at either end would name another file.
+    return words.join(QLatin1Char(' ')) == path;
 }
 
 QDateTime HistoryFileTime(const QString& path) {

@@ -35,7 +35,8 @@ QStringList ReadHistoryEntries(QIODevice& in, int keep, int maxLength);
 QByteArray FormatHistoryFile(const std::array<QString, 10>& paths, const std::array<bool, 10>& write);
 
 // Whether a path comes back whole from the file: a word of it that ends in
-// "?" would end its entry there (and "??" the whole list).
+// "?" would end its entry there (and "??" the whole list), and white space
+// other than single blanks between words comes back as one blank.
 bool HistoryFileCanHold(const QString& path);
 
 // The last-write time the list is ordered by: local date and time to two

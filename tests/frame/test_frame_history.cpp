@@ -228,6 +228,13 @@ private slots:
         QTest::newRow("? inside a word") << "/a?b/c.ROF" << true;
         QTest::newRow("word ending in ?") << "/why? not/c.ROF" << false;
         QTest::newRow("name ending in ?") << "/a/c.ROF?" << false;
+        // The file separates words by any blanks and joins them by one:
+        // such a path would come back as another one.
+        QTest::newRow("two blanks") << "/a  b/c.ROF" << false;
+        QTest::newRow("tab") << "/a\tb/c.ROF" << false;
+        QTest::newRow("line break") << "/a\nb/c.ROF" << false;
+        QTest::newRow("blank at the end") << "/a/c.ROF " << false;
+        QTest::newRow("full-width blank") << "/a\u3000\u3000b/c.ROF" << true;
     }
     void canHold() {
         QFETCH(QString, path);
@@ -620,11 +627,18 @@ private slots:
         QCOMPARE(ParseHistoryFile(ReadBytes(HistoryFile())), kept);
     }
 
-    void write_pathWithQuestionMarkLeftOut() {
+    void write_pathThatWouldComeBackOtherLeftOut_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("word ending in ?") << "why? not.ROF";
+        QTest::newRow("two blanks") << "two  blanks.ROF";
+        QTest::newRow("tab") << "a\tb.ROF";
+    }
+    void write_pathThatWouldComeBackOtherLeftOut() {
+        QFETCH(QString, name);
         WriteBytes(HistoryFile(), QByteArray());
         MakeFrame();
         const QStringList p = Projects(1);
-        const QString odd = Touch(Work("proj/why? not.ROF"), kBase.addDays(-1));
+        const QString odd = Touch(Work("proj/" + name), kBase.addDays(-1));
         frame->AddToHistory(odd);
         frame->AddToHistory(p[0]);
         QCOMPARE(Listed(), Numbered({p[0], odd}));  // listed for the run
