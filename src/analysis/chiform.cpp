@@ -29,7 +29,7 @@ TChiForm::TChiForm(TComponent* owner) : TForm(owner, fsMDIChild) {
     FormCreate(this);
 }
 
-TChiForm::~TChiForm() { DeleteReportFile(); }
+TChiForm::~TChiForm() { ReleaseReportFile(); }
 
 void TChiForm::FormCreate(TObject*) {
     StartLoadingThread();

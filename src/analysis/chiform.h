@@ -34,6 +34,7 @@ class TPageControl;
 class TPanel;
 class TScrollBox;
 class TSplitter;
+class TStatusBar;
 class TTabSheet;
 class TUpDown;
 class TWebBrowser;
@@ -86,6 +87,8 @@ public:
     bool WriteProjectFile(const QString& fileName);
     // Removes the report file (a close request, the freed window).
     void DeleteReportFile();
+    // The freed window: removes the file and gives its name back.
+    void ReleaseReportFile();
     // The quick-navigation box over the data area; filled in with navigation.
     void CreateQuickBox();
 
@@ -226,7 +229,7 @@ public:
     vcl::TLabel* lab_vc = nullptr;
     vcl::TLabel* lab_los = nullptr;
     vcl::TButton* btn_end = nullptr;
-    vcl::TPanel* child_SBar = nullptr;
+    vcl::TStatusBar* child_SBar = nullptr;
     vcl::TWebBrowser* WebBrowser1 = nullptr;  // the report, filling panel_browser
 
     // ---- navigation, file panel and help (chiform_navigation.cpp,

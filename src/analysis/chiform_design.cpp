@@ -14,6 +14,7 @@
 #include "vcl/pagecontrol.h"
 #include "vcl/scrollbox.h"
 #include "vcl/splitter.h"
+#include "vcl/statusbar.h"
 #include "vcl/updown.h"
 
 using namespace vcl;
@@ -47,11 +48,15 @@ void TChiForm::CreateDesignControls() {
     panel_browser = Make<TPanel>(this, this, 0, MainBoxHeight + SplitterHeight, 1000, 200);
     panel_browser->Name = "panel_browser";
     panel_browser->SetBevelOuter(bvLowered);
-    child_SBar = Make<TPanel>(this, this, 0, 0, 1000, StatusBarHeight);
+    child_SBar = Make<TStatusBar>(this, this, 0, 0, 1000, StatusBarHeight);
     child_SBar->Name = "child_SBar";
-    child_SBar->SetBevelOuter(bvLowered);
-    child_SBar->SetAlignment(taLeftJustify);
-    child_SBar->SetCaption(tx("analysis.sbar.0") + QStringLiteral("    ") + tx("analysis.sbar.1"));
+    // Two panels with their design texts; panel 0 is as wide as its text
+    // needs in the window's font, the last panel takes the rest.
+    const QString resolutionHint = tx("analysis.sbar.0");
+    child_SBar->AddPanel(std::max(250, child_SBar->fontMetrics().horizontalAdvance(resolutionHint) + 16));
+    child_SBar->AddPanel(100);
+    child_SBar->SetPanelText(0, resolutionHint);
+    child_SBar->SetPanelText(1, tx("analysis.sbar.1"));
 
     // Left side of sbox_main: shortcut, file panel, picture and LOS table.
     lab_fast = Title(this, sbox_main, tx("analysis.lab_fast"), 8, 14, 76, 17);
@@ -107,12 +112,13 @@ void TChiForm::LayoutClient() {
     const int h = ClientHeight();
     // The data area keeps its height; a window too low for it and the
     // browser gives the browser what is left, down to nothing.
-    const int mainH = std::max(40, std::min(mainBoxHeight_, h - StatusBarHeight - SplitterHeight));
+    const int barH = std::max(StatusBarHeight, child_SBar->minimumHeight());
+    const int mainH = std::max(40, std::min(mainBoxHeight_, h - barH - SplitterHeight));
     sbox_main->SetBounds(0, 0, w, mainH);
     split_main->SetBounds(0, mainH, w, SplitterHeight);
     const int browserTop = mainH + SplitterHeight;
-    panel_browser->SetBounds(0, browserTop, w, std::max(0, h - StatusBarHeight - browserTop));
-    child_SBar->SetBounds(0, h - StatusBarHeight, w, StatusBarHeight);
+    panel_browser->SetBounds(0, browserTop, w, std::max(0, h - barH - browserTop));
+    child_SBar->SetBounds(0, h - barH, w, barH);
     // sbox_data keeps to the right edge of sbox_main at its full height.
     const int frame = 2 * sbox_main->frameWidth();
     sbox_data->SetBounds(std::max(270, w - frame - DataBoxWidth), 0, DataBoxWidth, mainH - frame);

@@ -40,7 +40,7 @@ void TChiForm::CreateBrowser() {
 }
 
 void TChiForm::MakeReportFile() {
-    const QTime now = QTime::currentTime();
+    const QTime now = core::ReportClock();
     const QString folder = ReportFolder();
     // The name is taken and the file created empty in one step, with a
     // suffix when another window (or an earlier second) holds the name:
@@ -51,6 +51,9 @@ void TChiForm::MakeReportFile() {
     // its name by the rule; writing there fails quietly until the folder is
     // back.
     if (ReportFileName.isEmpty()) ReportFileName = core::ReportFileName(now, folder);
+    // The name stays the window's until it is freed, also while a cancelled
+    // close has left it without its file.
+    core::HoldReportName(ReportFileName);
 }
 
 void TChiForm::DeleteReportFile() {
@@ -58,6 +61,11 @@ void TChiForm::DeleteReportFile() {
     const QFileInfo f(ReportFileName);
     // A name gone already (or never created) is no error.
     if (f.exists() || f.isSymLink()) QFile::remove(ReportFileName);
+}
+
+void TChiForm::ReleaseReportFile() {
+    DeleteReportFile();
+    core::ReleaseReportName(ReportFileName);
 }
 
 void TChiForm::WriteReport() {

@@ -36,7 +36,7 @@ void TCompareForm::btn_compareClick(TObject*) {
     // Every press gets a file of its own, created empty at once: the name
     // rule repeats within a second and across hours, and a name already in
     // use may be an analysis window's report, which must not be emptied.
-    const QTime now = QTime::currentTime();
+    const QTime now = core::ReportClock();
     const QString folder = ReportFolder();
     ReportFileName = core::CreateReportFile(now, folder);
     // The folder refuses the file: the name still follows the rule, nothing

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <cmath>
+#include <unistd.h>
 
 namespace core {
 
@@ -114,26 +115,76 @@ SaveResult WriteProjectFile(const AnalysisSheet& sheet, const QString& fileName)
     const QString text = ProjectFileLines(sheet, legs).join(QLatin1Char('\n')) + QLatin1Char('\n');
     const QByteArray bytes = encodeText(text, edition().codePage());
 
-    QSaveFile file(fileName);
-    auto failed = [&](const QString& why) {
-        return SaveResult{false, tx(QStringLiteral("project.cannotWrite"))
-                                     .arg(QDir::toNativeSeparators(fileName), why)};
-    };
-    // Unbuffered, so that a short write (a full disk) shows in write()'s
-    // count: the buffered path can drop it and commit a truncated file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed(file.errorString());
+    return WriteFileWhole(fileName, bytes);
+}
+
+namespace {
+
+std::function<bool(const QString&)>& folderRefusesNewFiles() {
+    static std::function<bool(const QString&)> check;
+    return check;
+}
+
+// Writes all of bytes; the system's reason when a write fails (a full disk
+// shows as a short count, as the file is unbuffered).
+QString WriteAll(QFileDevice& file, const QByteArray& bytes) {
     qint64 done = 0;
     while (done < bytes.size()) {
         const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0) {
-            const QString why = file.error() != QFileDevice::NoError ? file.errorString()
-                                                                     : QString::fromLocal8Bit(strerror(errno));
-            file.cancelWriting();
-            return failed(why);
-        }
+        if (n <= 0)
+            return file.error() != QFileDevice::NoError ? file.errorString() : QString::fromLocal8Bit(strerror(errno));
         done += n;
     }
-    if (!file.commit()) return failed(file.errorString());
+    return QString();
+}
+
+}  // namespace
+
+void SetFolderRefusesNewFiles(std::function<bool(const QString& folder)> check) {
+    folderRefusesNewFiles() = std::move(check);
+}
+
+SaveResult WriteFileWhole(const QString& fileName, const QByteArray& bytes) {
+    const QFileInfo target(fileName);
+    const bool existed = target.exists();
+    auto failed = [&](const char* key, const QString& why) {
+        return SaveResult{false, tx(QString::fromLatin1(key)).arg(QDir::toNativeSeparators(fileName), why)};
+    };
+    // The message says what became of the file: an old one stays as it was,
+    // and without one nothing was created.
+    const char* const untouched = existed ? "project.cannotWrite" : "project.cannotWriteNew";
+
+    const QString folder = target.absolutePath();
+    const bool seamRefuses = folderRefusesNewFiles() && folderRefusesNewFiles()(folder);
+    QSaveFile file(fileName);
+    // Unbuffered, so that a short write (a full disk) shows in write()'s
+    // count: the buffered path can drop it and commit a truncated file.
+    if (!seamRefuses && file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const QString why = WriteAll(file, bytes);
+        if (!why.isEmpty()) {
+            file.cancelWriting();
+            return failed(untouched, why);
+        }
+        if (!file.commit()) return failed(untouched, file.errorString());
+        return {};
+    }
+    const QString why = seamRefuses ? QString::fromLocal8Bit(strerror(EACCES)) : file.errorString();
+
+    // A folder the user may not write refuses the temporary file beside the
+    // old one. As editors do, a file that is there and may itself be written
+    // is then written in place: a save that fails half-way can no longer
+    // keep the old content, and says so.
+    const QFileInfo folderInfo(folder);
+    const bool folderRefuses = seamRefuses || (folderInfo.isDir() && !folderInfo.isWritable());
+    const QFileInfo now(fileName);
+    if (!existed || !folderRefuses || !now.isFile() || !now.isWritable()) return failed(untouched, why);
+    QFile direct(fileName);
+    if (!direct.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return failed("project.cannotWrite", direct.errorString());
+    QString inPlaceWhy = WriteAll(direct, bytes);
+    if (inPlaceWhy.isEmpty() && ::fsync(direct.handle()) != 0) inPlaceWhy = QString::fromLocal8Bit(strerror(errno));
+    direct.close();
+    if (!inPlaceWhy.isEmpty()) return failed("project.cannotWriteInPlace", inPlaceWhy);
     return {};
 }
 
@@ -213,7 +264,12 @@ ProjectValues ParseProjectText(const QString& text, EditionId order, int minLegs
 bool ReadProjectValues(const QString& fileName, ProjectValues& out, EditionId order, int minLegs) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = file.readAll();
+    // A project of seven legs with long texts is a few KB: a file far larger
+    // is no project, and reading it whole would cost minutes and gigabytes.
+    if (file.size() > MaxProjectFileSize) return false;
+    // read() with a bound, as a file may still grow or report no size.
+    const QByteArray bytes = file.read(MaxProjectFileSize + 1);
+    if (bytes.size() > MaxProjectFileSize) return false;
     file.close();
     out = ParseProjectText(decodeText(bytes, edition().codePage()), order, minLegs);
     return true;

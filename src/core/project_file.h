@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace core {
 
@@ -53,7 +54,22 @@ struct SaveResult {
 // file that cannot be created or written give !ok with a message; an existing
 // file then stays exactly as it was (the new content goes to a temporary file
 // in the same folder that replaces the old one only once it is complete).
+// In a folder that refuses new files, an existing file that may be written
+// is written in place (see WriteFileWhole).
 SaveResult WriteProjectFile(const AnalysisSheet& sheet, const QString& fileName);
+
+// Writes bytes as the whole file: through a temporary file beside it that
+// replaces it once complete, or, when the folder refuses that temporary file
+// (a read-only folder) but the file is there and may be written, in place.
+// The failure's message says whether an old file stays unchanged, no file
+// was created, or (in place) the file may be incomplete.
+SaveResult WriteFileWhole(const QString& fileName, const QByteArray& bytes);
+
+// Test seam: asked with a folder before a save makes its temporary file
+// there; true plays a folder that refuses new files (as a read-only one does
+// where permissions bind, which they do not for the super-user). An empty
+// check (the default) leaves it to the system.
+void SetFolderRefusesNewFiles(std::function<bool(const QString& folder)> check);
 
 // Every value of a project file as read by the reading rule: line ends and
 // blanks or tabs at both ends removed, "???" kept as it stands (see
@@ -108,8 +124,11 @@ struct ProjectValues {
 ProjectValues ParseProjectText(const QString& text, EditionId order = edition().id(),
                                int minLegs = MinLegs);
 
+// The largest file taken for a project file (1 MiB).
+constexpr qint64 MaxProjectFileSize = 1024 * 1024;
+
 // Reads a project file (code page or UTF-8, CRLF or LF). False when it cannot
-// be opened.
+// be opened or is larger than MaxProjectFileSize.
 bool ReadProjectValues(const QString& fileName, ProjectValues& out,
                        EditionId order = edition().id(), int minLegs = MinLegs);
 

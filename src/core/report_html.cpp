@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
 
 namespace core {
@@ -289,19 +290,43 @@ QString candidate(const QTime& time, const QString& folder, int k) {
     if (k > 1) name.insert(name.size() - 4, QLatin1Char('_') + QString::number(k));
     return dir + name;
 }
+
+QSet<QString>& heldNames() {
+    static QSet<QString> held;
+    return held;
+}
+
+std::function<QTime()>& clockOverride() {
+    static std::function<QTime()> clock;
+    return clock;
+}
+
+bool taken(const QString& path) {
+    return heldNames().contains(QDir::cleanPath(path)) || QFileInfo::exists(path) || QFileInfo(path).isSymLink();
+}
 }  // namespace
+
+void HoldReportName(const QString& path) {
+    if (!path.isEmpty()) heldNames().insert(QDir::cleanPath(path));
+}
+
+void ReleaseReportName(const QString& path) { heldNames().remove(QDir::cleanPath(path)); }
+
+QTime ReportClock() { return clockOverride() ? clockOverride()() : QTime::currentTime(); }
+
+void SetReportClock(std::function<QTime()> clock) { clockOverride() = std::move(clock); }
 
 QString ReportFileName(const QTime& time, const QString& folder) {
     for (int k = 1;; ++k) {
         const QString path = candidate(time, folder, k);
-        if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) return path;
+        if (!taken(path)) return path;
     }
 }
 
 QString CreateReportFile(const QTime& time, const QString& folder) {
     for (int k = 1; k < 10000; ++k) {
         const QString path = candidate(time, folder, k);
-        if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) continue;
+        if (taken(path)) continue;
         QFile f(path);
         if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return path;
         if (!QFileInfo::exists(path)) return QString();  // the folder refuses: no name will do

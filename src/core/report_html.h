@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QTime>
+#include <functional>
 
 namespace core {
 
@@ -37,6 +38,19 @@ QString ReportFileName(const QTime& time = QTime::currentTime(),
 // other window can take the name in between. Empty when it cannot be created.
 QString CreateReportFile(const QTime& time = QTime::currentTime(),
                          const QString& folder = ReportFolder());
+
+// Report names held by the live analysis windows. A window's close request
+// deletes its file, also when the user then keeps the window open, so the
+// folder alone cannot tell that the name is still in use: ReportFileName and
+// CreateReportFile pass over every held name as over an existing file. A
+// window holds its name from its creation until it is freed. Main thread only.
+void HoldReportName(const QString& path);
+void ReleaseReportName(const QString& path);
+
+// The time of day report names are built from: the clock, unless a test has
+// set a time of its own (an empty function restores the clock).
+QTime ReportClock();
+void SetReportClock(std::function<QTime()> clock);
 
 // The opening tag of every bordered table of the analysis and comparison reports.
 QString ReportTableOpen();

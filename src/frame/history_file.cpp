@@ -1,6 +1,8 @@
 #include "frame/history_file.h"
 
+#include <QBuffer>
 #include <QFileInfo>
+#include <limits>
 #include <algorithm>
 #include <vector>
 
@@ -37,18 +39,96 @@ qint64 SortKey(const QDateTime& t) {
 
 }  // namespace
 
-QStringList ParseHistoryFile(const QByteArray& bytes) {
-    QStringList entries;
-    QStringList words;
-    for (const QString& word : Words(QString::fromUtf8(bytes))) {
-        words << word;
-        if (!word.endsWith(QLatin1Char('?'))) continue;
-        const bool last = word.endsWith(QLatin1String("??"));
-        words.last().chop(last ? 2 : 1);
-        entries << words.join(QLatin1Char(' '));
-        words.clear();
-        if (last) break;
+namespace {
+
+// Reads the file's entries in order, a piece at a time, and hands each to
+// take(text, overlong) until take returns false or the list ends. Blanks are
+// ASCII bytes, which never occur inside a UTF-8 sequence, so the words can
+// be found in the bytes; an entry is decoded only once it is whole. An entry
+// of more than byteCap bytes is not kept in memory: take gets it as
+// overlong, without its text.
+template <class Take>
+void ScanHistory(QIODevice& in, qint64 byteCap, Take take) {
+    QByteArray entry;         // the entry's words so far, joined by single blanks
+    bool entryHasWord = false;
+    qint64 entryBytes = 0;    // its length, also once it is no longer kept
+    QByteArray word;
+    qint64 wordBytes = 0;
+    char tail[2] = {0, 0};    // the word's last two bytes
+    bool done = false;
+
+    auto endWord = [&] {
+        if (wordBytes == 0) return;
+        const bool closes = tail[1] == '?';
+        const bool last = closes && wordBytes >= 2 && tail[0] == '?';
+        if (closes) {
+            const int cut = last ? 2 : 1;
+            word.chop(cut);
+            wordBytes -= cut;
+        }
+        if (entryHasWord) {
+            ++entryBytes;
+            if (entryBytes <= byteCap) entry += ' ';
+        }
+        entryBytes += wordBytes;
+        if (entryBytes <= byteCap) entry += word;
+        else entry.clear();
+        entryHasWord = true;
+        word.clear();
+        wordBytes = 0;
+        tail[0] = tail[1] = 0;
+        if (!closes) return;
+        const bool overlong = entryBytes > byteCap;
+        if (!take(overlong ? QString() : QString::fromUtf8(entry), overlong) || last) done = true;
+        entry.clear();
+        entryBytes = 0;
+        entryHasWord = false;
+    };
+
+    QByteArray chunk;
+    while (!done) {
+        chunk = in.read(64 * 1024);
+        if (chunk.isEmpty()) break;
+        for (const char c : chunk) {
+            if (IsBlank(char16_t(static_cast<unsigned char>(c)))) {
+                endWord();
+                if (done) break;
+                continue;
+            }
+            ++wordBytes;
+            // Three bytes to spare: a blank before the word and a closing
+            // "??", which is cut off again.
+            if (entryBytes + 1 + wordBytes <= byteCap + 3) word += c;
+            tail[0] = tail[1];
+            tail[1] = c;
+        }
     }
+    if (!done) endWord();
+}
+
+}  // namespace
+
+QStringList ParseHistoryFile(const QByteArray& bytes) {
+    QByteArray copy = bytes;
+    QBuffer in(&copy);
+    in.open(QIODevice::ReadOnly);
+    QStringList entries;
+    ScanHistory(in, std::numeric_limits<qint64>::max() / 4, [&](const QString& entry, bool) {
+        entries << entry;
+        return true;
+    });
+    return entries;
+}
+
+QStringList ReadHistoryEntries(QIODevice& in, int keep, int maxLength) {
+    QStringList entries;
+    if (keep <= 0) return entries;
+    // A character takes at most four bytes of UTF-8 (and no fewer than one),
+    // so an entry of more bytes than that is too long whatever it holds.
+    ScanHistory(in, qint64(maxLength) * 4, [&](const QString& entry, bool overlong) {
+        if (!overlong && !entry.isEmpty() && entry.size() <= maxLength) entries << entry;
+        return entries.size() < keep;
+    });
     return entries;
 }
 
@@ -70,9 +150,12 @@ QByteArray FormatHistoryFile(const std::array<QString, 10>& paths, const std::ar
 }
 
 bool HistoryFileCanHold(const QString& path) {
-    for (const QString& word : Words(path))
+    const QStringList words = Words(path);
+    for (const QString& word : words)
         if (word.endsWith(QLatin1Char('?'))) return false;
-    return true;
+    // The reader joins the words by single blanks: two blanks, a tab or a
+    // blank at either end would name another file.
+    return words.join(QLatin1Char(' ')) == path;
 }
 
 QDateTime HistoryFileTime(const QString& path) {

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -21,6 +22,12 @@ constexpr int kHistoryPathLimit = 254;
 // words after the last "?" are no entry.
 QStringList ParseHistoryFile(const QByteArray& bytes);
 
+// The entries a load keeps: the first `keep` entries of the file that are
+// not empty and have at most maxLength characters, in file order. Reading
+// stops once it has them, and an entry too long to keep is never held whole
+// in memory, so a huge file costs a single pass over its bytes.
+QStringList ReadHistoryEntries(QIODevice& in, int keep, int maxLength);
+
 // The file's text for the slots to be written: slot k (1-based) with
 // "%s?" for slot 1, "\n%s?" for slots 2 to 9 and "\n%s??" for slot 10, and
 // one more "?" after the last one written. write[k-1] says whether slot k
@@ -28,7 +35,8 @@ QStringList ParseHistoryFile(const QByteArray& bytes);
 QByteArray FormatHistoryFile(const std::array<QString, 10>& paths, const std::array<bool, 10>& write);
 
 // Whether a path comes back whole from the file: a word of it that ends in
-// "?" would end its entry there (and "??" the whole list).
+// "?" would end its entry there (and "??" the whole list), and white space
+// other than single blanks between words comes back as one blank.
 bool HistoryFileCanHold(const QString& path);
 
 // The last-write time the list is ordered by: local date and time to two

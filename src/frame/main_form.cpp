@@ -106,6 +106,7 @@ void TMainForm::BuildMenus() {
         TMenuItem* h = new TMenuItem(this);
         h->Name = QStringLiteral("File_history%1").arg(k + 1);
         h->SetVisible(false);
+        h->SetPlainCaption(true);  // a path's "&" is part of its name
         h->OnClick = [this, k](TObject*) { File_historyClick(k + 1); };
         FileMenu->Add(h);
         File_history[size_t(k)] = h;

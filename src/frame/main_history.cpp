@@ -45,18 +45,13 @@ void TMainForm::LoadHistory() {
     // A file that is there but cannot be read is left alone altogether: it
     // is not written back either, so its entries are not lost.
     if (!file.open(QIODevice::ReadOnly)) return;
-    const QByteArray bytes = file.readAll();
-    file.close();
     HistoryFilePath = path;
-    int slot = 0;
-    for (const QString& entry : ParseHistoryFile(bytes)) {
-        if (slot == 10) break;
-        // A slot holds at most 254 characters; a longer path, cut short,
-        // would name another file, so it is left out. An empty one is no
-        // entry at all.
-        if (entry.isEmpty() || entry.size() > kHistoryPathLimit) continue;
-        HistorySlots[size_t(slot++)] = entry;
-    }
+    // A slot holds at most 254 characters; a longer path, cut short, would
+    // name another file, so it is left out. An empty one is no entry at all.
+    // Only what the ten slots keep is read, however long the file is.
+    const QStringList entries = ReadHistoryEntries(file, 10, kHistoryPathLimit);
+    file.close();
+    for (int slot = 0; slot < entries.size(); ++slot) HistorySlots[size_t(slot)] = entries[slot];
 }
 
 void TMainForm::SortHistory(int n) { SortHistorySlots(HistorySlots, n); }

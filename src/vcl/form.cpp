@@ -258,11 +258,16 @@ void TForm::resizeEvent(QResizeEvent* e) {
 }
 
 bool TForm::event(QEvent* e) {
+    // The base class may delete the form (the deferred delete of a close
+    // with caFree): nothing of it may be read after, not even its members.
+    const QEvent::Type type = e->type();
+    QPointer<TForm> alive(this);
     const bool r = QMainWindow::event(e);
+    if (!alive) return r;
     if (!subWindow_ && style_ != fsMDIChild) {
-        if (e->type() == QEvent::WindowActivate)
+        if (type == QEvent::WindowActivate)
             SafeCall([&] { if (OnActivate) OnActivate(this); });
-        else if (e->type() == QEvent::WindowDeactivate)
+        else if (type == QEvent::WindowDeactivate)
             SafeCall([&] { if (OnDeactivate) OnDeactivate(this); });
     }
     return r;

@@ -69,10 +69,20 @@ TMenuItem::~TMenuItem() {
     delete menu_;
 }
 
+namespace {
+// Qt reads "&" in a menu text as the accelerator mark; "&&" shows one "&".
+QString AsPlainMenuText(QString text) { return text.replace(QLatin1Char('&'), QLatin1String("&&")); }
+}  // namespace
+
 void TMenuItem::SetCaption(const QString& c) {
     caption_ = c;
     action_->setSeparator(IsLine());
-    action_->setText(IsLine() ? QString() : c);
+    action_->setText(IsLine() ? QString() : plainCaption_ ? AsPlainMenuText(c) : c);
+}
+
+void TMenuItem::SetPlainCaption(bool plain) {
+    plainCaption_ = plain;
+    SetCaption(caption_);
 }
 
 void TMenuItem::SetShortCut(TShortCut s) {
@@ -159,7 +169,7 @@ void AttachWindowList(TMenuItem* item, TForm* frame) {
             auto* child = dynamic_cast<TForm*>(w->widget());
             if (!child) continue;
             ++n;
-            QAction* a = menu->addAction(QStringLiteral("&%1 %2").arg(n).arg(child->Caption()));
+            QAction* a = menu->addAction(QStringLiteral("&%1 %2").arg(n).arg(AsPlainMenuText(child->Caption())));
             a->setCheckable(true);
             a->setChecked(w == area->activeSubWindow());
             group->addAction(a);

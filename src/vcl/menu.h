@@ -32,6 +32,10 @@ public:
 
     QString Caption() const { return caption_; }
     void SetCaption(const QString& c);
+    // A caption that comes from data (a file path) is shown as it stands:
+    // an "&" in it marks no accelerator. Caption() keeps the text unchanged.
+    bool PlainCaption() const { return plainCaption_; }
+    void SetPlainCaption(bool plain);
     TShortCut ShortCut() const { return shortCut_; }
     void SetShortCut(TShortCut s);
     // The check mark. Choosing the item leaves it alone: the item's OnClick
@@ -72,6 +76,7 @@ private:
     QString hint_;
     TShortCut shortCut_ = 0;
     bool checked_ = false;
+    bool plainCaption_ = false;
 };
 
 class TMainMenu : public TComponent {
@@ -95,7 +100,8 @@ void BuildMenuBar(QMenuBar* bar, TMainMenu* menu, TMainMenu* merge);
 
 // Appends the list of the frame's open MDI children to item's submenu each
 // time it opens (a separator, then "&1 caption", ...; the active one
-// checked); choosing an entry activates that child.
+// checked; a child's caption shown as it stands, "&" included); choosing an
+// entry activates that child.
 void AttachWindowList(TMenuItem* item, TForm* frame);
 
 }  // namespace vcl

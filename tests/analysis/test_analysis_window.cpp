@@ -16,6 +16,7 @@
 #include "vcl/image.h"
 #include "vcl/label.h"
 #include "vcl/pagecontrol.h"
+#include "vcl/statusbar.h"
 #include "vcl/updown.h"
 
 #include <QMdiSubWindow>
@@ -376,6 +377,68 @@ private slots:
         // velmore opens the flows on the 15-minute page.
         QCOMPARE(w->page_flow->ActivePage(),
                  core::EditionId(ed) == core::EditionId::Velmore ? w->tab_p15 : w->tab_p60);
+    }
+
+    void rowTitles_wholeAndInOneSizePerBox_data() {
+        QTest::addColumn<int>("ed");
+        QTest::newRow("roundabout") << int(core::EditionId::Roundabout);
+        QTest::newRow("velmore") << int(core::EditionId::Velmore);
+    }
+    void rowTitles_wholeAndInOneSizePerBox() {
+        QFETCH(int, ed);
+        core::setEdition(core::EditionId(ed));
+        TChiForm* w = NewWindow();
+        struct Box {
+            TGroupBox* box;
+            int titleLeft, titles;
+        };
+        for (const Box& b : {Box{w->gbox_secdata, 8, 6}, Box{w->gbox_icdata, 8, 3}, Box{w->gbox_secresult, 8, 16},
+                             Box{w->gbox_result, 16, 3}}) {
+            QList<QLabel*> titles;
+            for (QLabel* l : b.box->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+                if (l->x() == b.titleLeft && !l->text().isEmpty()) titles << l;
+            QCOMPARE(titles.size(), b.titles);
+            const int points = titles.front()->font().pointSize();
+            for (QLabel* t : titles) {
+                const QString where = b.box->objectName() + ": " + t->text();
+                QVERIFY2(t->font().pointSize() == points, qPrintable(where));
+                QVERIFY2(QFontMetrics(t->font()).horizontalAdvance(t->text()) <= t->contentsRect().width(),
+                         qPrintable(where));
+            }
+        }
+    }
+
+    void statusBar_twoPanelsWithTheirDesignTexts_data() {
+        QTest::addColumn<int>("ed");
+        QTest::addColumn<QString>("text0");
+        QTest::addColumn<QString>("text1");
+        QTest::newRow("roundabout") << int(core::EditionId::Roundabout) << "適用最佳解析度：1024*768" << "";
+        QTest::newRow("velmore") << int(core::EditionId::Velmore) << "Best viewed with 1024*768 resolution"
+                                 << "[Manual Mode]";
+    }
+    void statusBar_twoPanelsWithTheirDesignTexts() {
+        QFETCH(int, ed);
+        QFETCH(QString, text0);
+        QFETCH(QString, text1);
+        core::setEdition(core::EditionId(ed));
+        TChiForm* w = NewWindow();
+        w->resize(1016, 740);
+        w->Show();
+        TStatusBar* bar = w->child_SBar;
+        QCOMPARE(bar->PanelCount(), 2);
+        QCOMPARE(bar->PanelText(0), text0);
+        QCOMPARE(bar->PanelText(1), text1);
+        // Each text whole inside its own panel, the panels side by side
+        // along the window's bottom edge.
+        const QFontMetrics fm(bar->font());
+        for (int i = 0; i < 2; ++i)
+            QVERIFY2(fm.horizontalAdvance(bar->PanelText(i)) + 5 <= bar->PanelRect(i).width(), qPrintable(bar->PanelText(i)));
+        QVERIFY(bar->PanelRect(0).right() < bar->PanelRect(1).left());
+        QCOMPARE(bar->PanelRect(1).right(), bar->width() - 1 - 2);
+        QCOMPARE(bar->geometry().bottom(), w->ClientHeight() - 1);
+        QCOMPARE(bar->width(), w->ClientWidth());
+        QVERIFY(bar->height() >= fm.height());
+        w->Hide();
     }
 
     void missingFactorTable_errorBoxWithoutBeep_windowStillOpens_data() {

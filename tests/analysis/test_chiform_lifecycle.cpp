@@ -5,6 +5,7 @@
 #include "analysis/chiform.h"
 #include "analysis/loading_thread.h"
 #include "core/edition.h"
+#include "core/report_html.h"
 #include "frame/main_form.h"
 #include "support/scripted_dialogs.h"
 #include "support/testenv.h"
@@ -50,6 +51,10 @@ class TestChiFormLifecycle : public QObject {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    static QByteArray ReadAll(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
     // Closes a window through the frame's protocol as the frame does when it
     // closes: every open child counts as a refusal until it really closes.
     static bool RequestClose(TMainForm* f, TChiForm* w) {
@@ -77,6 +82,7 @@ private slots:
         app.reset();
         dialogs.reset();
         SetDisplayHooks({});
+        core::SetReportClock({});
         core::setEdition(core::EditionId::Roundabout);
     }
 
@@ -286,6 +292,48 @@ private slots:
         QCOMPARE(w->edt_FD->Text(), QString("Old Town Circle"));
         QVERIFY(w->HasUnsavedChanges());
         QCOMPARE(frame->CloseRefusals, 1);
+    }
+
+    void reportName_staysTheWindowsWhileItLives() {
+        // 1:11:01 and 11:01:01 both give "1111.htm". The first window's close
+        // request deletes its file and the user keeps the window; a window
+        // made later must still not take its name.
+        MakeFrame();
+        QTime now(1, 11, 1);
+        core::SetReportClock([&] { return now; });
+        TChiForm* first = NewWindow();
+        QVERIFY(first);
+        const QString name = first->ReportFileName;
+        QCOMPARE(QFileInfo(name).fileName(), QString("1111.htm"));
+        first->ChangeFlags[4] = true;
+        dialogs->expectMessage("Harnfeld ROUNDABOUT", QString(), unsigned(MB_YESNOCANCEL), IDCANCEL);
+        QVERIFY(!RequestClose(frame, first));
+        QVERIFY(!QFileInfo::exists(name));
+
+        now = QTime(11, 1, 1);
+        TChiForm* second = NewWindow();
+        QVERIFY(second && second != first);
+        QVERIFY2(second->ReportFileName != name, qPrintable(second->ReportFileName));
+        const QByteArray secondReport = ReadAll(second->ReportFileName);
+        QVERIFY(!secondReport.isEmpty());
+
+        // The first window's next report goes to its own file, and closing
+        // the second window leaves that file alone.
+        first->edt_anaman->SetText("First window");
+        first->WriteReport();
+        QVERIFY(ReadAll(name).contains("First window"));
+        QCOMPARE(ReadAll(second->ReportFileName), secondReport);
+        QPointer<TChiForm> secondAlive(second);
+        QVERIFY(RequestClose(frame, second));
+        QVERIFY(!secondAlive);
+        QVERIFY(QFileInfo::exists(name));
+
+        // Freed, the first window gives its name back.
+        dialogs->expectMessage("Harnfeld ROUNDABOUT", QString(), unsigned(MB_YESNOCANCEL), IDNO);
+        QVERIFY(RequestClose(frame, first));
+        TChiForm* third = NewWindow();
+        QVERIFY(third);
+        QCOMPARE(third->ReportFileName, name);
     }
 
     void frameClosing_savedFirst_cancelledSecond_keepsTheFrame() {

@@ -6,6 +6,7 @@
 #include "analysis/window_fixture.h"
 #include "compare/compare_form.h"
 #include "core/edition.h"
+#include "core/project_file.h"
 #include "support/scripted_dialogs.h"
 #include "support/testenv.h"
 #include "vcl/application.h"
@@ -191,6 +192,27 @@ private slots:
         QCOMPARE(form->Slots[2].LegCountText, QString("3"));
     }
 
+    void browse_hugeFile_refusedAtOnce_data() {
+        QTest::addColumn<qint64>("size");
+        QTest::newRow("one line of 100 MB") << qint64(100) * 1024 * 1024;
+        QTest::newRow("just above 1 MiB") << qint64(1024 * 1024 + 1);
+    }
+    void browse_hugeFile_refusedAtOnce() {
+        // A project is a few KB; a file this size is no project, and read
+        // whole its one line would become the case's title.
+        QFETCH(qint64, size);
+        Browse(1, CopyAs("cmp_case_3.ROF", "b.ROF"));
+        const QString path = QDir(rbtest::workDir()).filePath("huge.ROF");
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QVERIFY(f.resize(size));  // one line of zero bytes, written as a sparse file
+        }
+        Browse(1, path, [&] { ExpectCannotOpen(); });
+        QCOMPARE(form->Slots[0].LegCountText, QString("3"));
+        QFile::remove(path);
+    }
+
     void browse_legCountNotANumber_conversionErrorShown() {
         const QString path = QDir(rbtest::workDir()).filePath("bad.ROF");
         QFile f(path);
@@ -205,6 +227,27 @@ private slots:
         // The file was closed: it can be replaced and read again at once.
         Browse(1, CopyAs("cmp_case_3.ROF", "bad.ROF"));
         QCOMPARE(form->Slots[0].LegCountText, QString("3"));
+    }
+
+    void browse_legCountBeyondAnyInt_warningShowsTheFilesNumber() {
+        QList<QByteArray> lines = ReadAll(Fixture("pf_roundabout_7.ROF")).split('\n');
+        lines[core::LegCountLine - 1] = "2147483648";
+        const QString path = QDir(rbtest::workDir()).filePath("many.ROF");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(lines.join('\n'));
+        f.close();
+        Browse(1, path, [&] {
+            rbtest::ExpectedDialog warning;
+            warning.caption = WarningCaption;
+            warning.flags = MB_OK | MB_ICONEXCLAMATION;
+            warning.checkFlags = true;
+            warning.answer.result = IDOK;
+            dialogs->expect(warning);
+        });
+        const QString text = dialogs->seen.last().text;
+        QVERIFY2(text.contains("檔案的路口數為2147483648，超過7"), qPrintable(text));
+        QCOMPARE(form->Slots[0].LegCountText, QString("2147483648"));
     }
 
     void browse_truncatedFile_readAsFarAsItGoesWithWarning() {

@@ -279,18 +279,68 @@ private slots:
         QCOMPARE(v.compan, s.compan);
     }
 
-    void saveIntoReadOnlyFolderKeepsTheOldFile() {
-        if (geteuid() == 0) QSKIP("permissions do not bind the super-user");
+    void saveIntoFolderThatRefusesNewFiles_data() {
+        QTest::addColumn<bool>("chmod");  // a real read-only folder, or the seam playing one
+        QTest::addColumn<bool>("oldFile");
+        QTest::addColumn<bool>("fileWritable");
+        QTest::addColumn<QString>("lastLine");  // of the message; empty when saved
+        for (const bool chmod : {false, true}) {
+            const char* how = chmod ? "read-only folder: " : "refusing folder: ";
+            QTest::newRow(qPrintable(QString(how) + "writable file written in place")) << chmod << true << true << QString();
+            QTest::newRow(qPrintable(QString(how) + "new file not created"))
+                << chmod << false << true << QString("檔案未建立。");
+        }
+        // The super-user may write a read-only file, so only chmod plays this one.
+        QTest::newRow("read-only folder: read-only file stays") << true << true << false << QString("原有檔案保持不變。");
+    }
+    void saveIntoFolderThatRefusesNewFiles() {
+        QFETCH(bool, chmod);
+        QFETCH(bool, oldFile);
+        QFETCH(bool, fileWritable);
+        QFETCH(QString, lastLine);
+        if (chmod && geteuid() == 0) QSKIP("permissions do not bind the super-user");
+        QTemporaryDir ro;
+        const QString file = ro.filePath("a.ROF");
+        if (oldFile) writeBytes(file, "old project\n");
+        if (!fileWritable) QFile::setPermissions(file, QFileDevice::ReadOwner);
+        if (chmod) QFile::setPermissions(ro.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        else SetFolderRefusesNewFiles([&](const QString& folder) { return QDir(folder) == QDir(ro.path()); });
+        const SaveResult r = WriteProjectFile(fixture::projectSheet(EditionId::Roundabout, 4), file);
+        SetFolderRefusesNewFiles({});
+        QFile::setPermissions(ro.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (lastLine.isEmpty()) {
+            QVERIFY2(r, qPrintable(r.message));
+            QCOMPARE(readBytes(file), readBytes(fixturePath("pf_roundabout_4.ROF")));
+        } else {
+            QVERIFY(!r);
+            QVERIFY(r.message.contains(QDir::toNativeSeparators(file)));
+            QCOMPARE(r.message.split('\n').last(), lastLine);
+            QCOMPARE(QFile::exists(file), oldFile);
+            if (oldFile) QCOMPARE(readBytes(file), QByteArray("old project\n"));
+        }
+        // Nothing else is left in the folder.
+        QCOMPARE(QDir(ro.path()).entryList(QDir::Files), oldFile || lastLine.isEmpty() ? QStringList{"a.ROF"} : QStringList());
+    }
+
+    void inPlaceWriteThatFailsSaysTheFileMayBeIncomplete() {
+        // A file-size limit makes the write fail half-way, as a full disk does.
         QTemporaryDir ro;
         const QString file = ro.filePath("a.ROF");
         writeBytes(file, "old project\n");
-        QFile::setPermissions(ro.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        const SaveResult r = WriteProjectFile(fixture::projectSheet(EditionId::Roundabout, 4), file);
-        QFile::setPermissions(ro.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        SetFolderRefusesNewFiles([](const QString&) { return true; });
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = 512;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const SaveResult r = WriteProjectFile(fixture::projectSheet(EditionId::Roundabout, 7), file);
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+        SetFolderRefusesNewFiles({});
         QVERIFY(!r);
-        QVERIFY(r.message.contains(QDir::toNativeSeparators(file)));
-        QCOMPARE(readBytes(file), QByteArray("old project\n"));
-        QCOMPARE(QDir(ro.path()).entryList(QDir::Files), QStringList{"a.ROF"});
+        QCOMPARE(r.message.split('\n').last(), QString("檔案可能不完整。"));
     }
 
     void fullDiskKeepsTheOldFile() {

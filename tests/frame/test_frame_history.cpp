@@ -10,10 +10,14 @@
 #include "support/testenv.h"
 #include "vcl/application.h"
 #include "vcl/display.h"
+#include "vcl/menu.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QAction>
 #include <QPointer>
 #include <memory>
 #include <unistd.h>
@@ -104,6 +108,16 @@ class TestFrameHistory : public QObject {
     static QStringList Projects(int n, const QString& folder = "proj") {
         QStringList out;
         for (int i = 0; i < n; ++i) out << Touch(Work(QString("%1/p%2.ROF").arg(folder).arg(i)), kBase.addDays(-i));
+        return out;
+    }
+    // A menu text as the menu draws it: "&&" is one "&", a lone "&" marks
+    // the accelerator and is not drawn.
+    static QString Shown(const QString& text) {
+        QString out;
+        for (int i = 0; i < text.size(); ++i) {
+            if (text[i] == '&' && i + 1 < text.size()) ++i;
+            out += text[i];
+        }
         return out;
     }
     int OpenWindows() const {
@@ -214,6 +228,13 @@ private slots:
         QTest::newRow("? inside a word") << "/a?b/c.ROF" << true;
         QTest::newRow("word ending in ?") << "/why? not/c.ROF" << false;
         QTest::newRow("name ending in ?") << "/a/c.ROF?" << false;
+        // The file separates words by any blanks and joins them by one:
+        // such a path would come back as another one.
+        QTest::newRow("two blanks") << "/a  b/c.ROF" << false;
+        QTest::newRow("tab") << "/a\tb/c.ROF" << false;
+        QTest::newRow("line break") << "/a\nb/c.ROF" << false;
+        QTest::newRow("blank at the end") << "/a/c.ROF " << false;
+        QTest::newRow("full-width blank") << "/a\u3000\u3000b/c.ROF" << true;
     }
     void canHold() {
         QFETCH(QString, path);
@@ -335,6 +356,69 @@ private slots:
         QCOMPARE(Slots(), p);
     }
 
+    void readEntries_keepsWhatTheLoadKeeps_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("kept");
+        const QString at254 = "/" + QString(249, 'a') + ".ROF";  // 254 characters
+        const QString at254wide = "/" + QString(249, QChar(0x5716)) + ".ROF";  // 254 characters, 751 bytes
+        const QString at255 = "/" + QString(250, 'a') + ".ROF";
+        QTest::newRow("empty and overlong entries left out")
+            << ("/a.ROF?\n?\n" + at255 + "?\n/b.ROF??").toUtf8() << QStringList{"/a.ROF", "/b.ROF"};
+        QTest::newRow("254 characters kept") << (at254 + "?\n" + at254wide + "??").toUtf8()
+                                             << QStringList{at254, at254wide};
+        QTest::newRow("a blank-only word run joins") << QByteArray("/a  b.ROF ?\n/c.ROF??")
+                                                     << QStringList{"/a b.ROF ", "/c.ROF"};
+        QTest::newRow("??? keeps one") << QByteArray("/a.ROF???") << QStringList{"/a.ROF?"};
+        QTest::newRow("overlong of many short words") << (QByteArray("w ").repeated(300) + "/x.ROF?\n/y.ROF??")
+                                                      << QStringList{"/y.ROF"};
+        QTest::newRow("no ? at all") << QByteArray("w ").repeated(1000) << QStringList();
+    }
+    void readEntries_keepsWhatTheLoadKeeps() {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, kept);
+        QBuffer in(&file);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QCOMPARE(ReadHistoryEntries(in, 10, kHistoryPathLimit), kept);
+        // The same as every entry of the file with the load's rules applied.
+        QStringList all;
+        for (const QString& e : ParseHistoryFile(file))
+            if (!e.isEmpty() && e.size() <= kHistoryPathLimit) all << e;
+        QCOMPARE(all.mid(0, 10), kept);
+    }
+
+    void readEntries_stopsOnceItHasTen() {
+        QStringList paths;
+        for (int i = 0; i < 10; ++i) paths << QString("/p/%1.ROF").arg(i);
+        QByteArray file = (paths.join("?\n") + "?\n").toUtf8();
+        const qint64 tenEnd = file.size();
+        file += QByteArray("/more.ROF?\n").repeated(1024 * 1024);  // 11 MB more
+        QBuffer in(&file);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QCOMPARE(ReadHistoryEntries(in, 10, kHistoryPathLimit), paths);
+        QVERIFY2(in.pos() < tenEnd + 128 * 1024, qPrintable(QString::number(in.pos())));
+    }
+
+    void load_hugeFileKeepsItsFirstEntries_data() {
+        QTest::addColumn<bool>("entriesFirst");
+        QTest::newRow("50 MB of short words without ?") << false;
+        QTest::newRow("ten entries, then 50 MB of words") << true;
+    }
+    void load_hugeFileKeepsItsFirstEntries() {
+        QFETCH(bool, entriesFirst);
+        const QStringList p = Projects(10);
+        {
+            QFile f(HistoryFile());
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            if (entriesFirst) f.write(HistoryText(p).chopped(1) + "\n");  // the tenth closed by "?" only
+            const QByteArray words = QByteArray("ab cd\tef\n").repeated(100 * 1024);
+            for (qint64 left = 50 * 1024 * 1024; left > 0; left -= words.size()) f.write(words);
+        }
+        MakeFrame();
+        QCOMPARE(Slots(), entriesFirst ? p : QStringList());
+        QCOMPARE(frame->HistoryFilePath, HistoryFile());
+        QFile::remove(HistoryFile());
+    }
+
     void load_unreadableFileIsLeftAlone() {
         if (IsRoot()) QSKIP("root reads every file");
         const QStringList p = Projects(2);
@@ -447,6 +531,32 @@ private slots:
         QCOMPARE(Listed(), Numbered({p[0], p[2], fresh}));
     }
 
+    void pathWithAmpersand_shownAsItIs_andOpened() {
+        // "R&D.ROF": the "&" is part of the name, not an accelerator mark,
+        // in the history item and in the Window menu's list alike.
+        const QString path = Work("proj/R&D.ROF");
+        QDir().mkpath(Work("proj"));
+        QVERIFY(QFile::copy(QDir(rbtest::fixtureDir()).filePath("pf_roundabout_4.ROF"), path));
+        WriteBytes(HistoryFile(), HistoryText({path}));
+        MakeFrame();
+        frame->Show();
+        TMenuItem* item = frame->File_history[0];
+        QCOMPARE(item->Caption(), "0" + path);
+        QCOMPARE(Shown(item->Action()->text()), "0" + path);
+
+        item->Action()->trigger();
+        auto* opened = dynamic_cast<analysis::TChiForm*>(frame->ActiveMDIChild());
+        QVERIFY(opened);
+        QCOMPARE(opened->Caption(), path);
+        QCOMPARE(opened->ProjectFileName, path);
+
+        QMenu* windows = frame->WindowMenu->SubMenu();
+        QVERIFY(windows);
+        emit windows->aboutToShow();
+        const QList<QAction*> actions = windows->actions();
+        QCOMPARE(Shown(actions.last()->text()), "1 " + path);
+    }
+
     void click_missingProjectIsReportedByTheReader() {
         const QStringList p = Projects(1);
         const QString gone = Work("proj/gone.ROF");
@@ -517,11 +627,18 @@ private slots:
         QCOMPARE(ParseHistoryFile(ReadBytes(HistoryFile())), kept);
     }
 
-    void write_pathWithQuestionMarkLeftOut() {
+    void write_pathThatWouldComeBackOtherLeftOut_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("word ending in ?") << "why? not.ROF";
+        QTest::newRow("two blanks") << "two  blanks.ROF";
+        QTest::newRow("tab") << "a\tb.ROF";
+    }
+    void write_pathThatWouldComeBackOtherLeftOut() {
+        QFETCH(QString, name);
         WriteBytes(HistoryFile(), QByteArray());
         MakeFrame();
         const QStringList p = Projects(1);
-        const QString odd = Touch(Work("proj/why? not.ROF"), kBase.addDays(-1));
+        const QString odd = Touch(Work("proj/" + name), kBase.addDays(-1));
         frame->AddToHistory(odd);
         frame->AddToHistory(p[0]);
         QCOMPARE(Listed(), Numbered({p[0], odd}));  // listed for the run

@@ -24,6 +24,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QMap>
 #include <QPointer>
@@ -358,6 +359,57 @@ private slots:
         QCOMPARE(Children(), 0);
     }
 
+    void open_hugeFileIsRefusedAtOnce_data() {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("size");
+        QTest::newRow("roundabout 100 MB") << int(core::EditionId::Roundabout) << "錯誤訊息視窗" << "檔案不存在，無法開啟"
+                                           << qint64(100) * 1024 * 1024;
+        QTest::newRow("velmore 100 MB") << int(core::EditionId::Velmore) << "ERROR" << "File doesn't exist!Can't open file."
+                                        << qint64(100) * 1024 * 1024;
+        QTest::newRow("one byte above 1 MiB") << int(core::EditionId::Roundabout) << "錯誤訊息視窗"
+                                              << "檔案不存在，無法開啟" << qint64(1024 * 1024 + 1);
+    }
+    void open_hugeFileIsRefusedAtOnce() {
+        QFETCH(int, edition);
+        QFETCH(QString, caption);
+        QFETCH(QString, text);
+        QFETCH(qint64, size);
+        core::setEdition(core::EditionId(edition));
+        MakeFrame();
+        // A project file whose first line is the whole file: read, it would
+        // become the window's caption and the report's title.
+        const QString path = QDir(rbtest::workDir()).filePath("huge.ROF");
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            const QByteArray block(1024 * 1024, 'x');
+            for (qint64 left = size; left > 0; left -= block.size())
+                QCOMPARE(f.write(block.constData(), qMin<qint64>(left, block.size())), qMin<qint64>(left, block.size()));
+        }
+        dialogs->expectFile(DialogKind::OpenFile, path);
+        dialogs->expectMessage(caption, text, MB_OK | MB_ICONHAND, IDOK);
+        frame->FileOpenItem->Action()->trigger();
+        QCOMPARE(Children(), 0);
+        QFile::remove(path);
+    }
+
+    void open_largestProjectFileIsRead() {
+        // A real project padded to exactly 1 MiB with blank lines after its
+        // last value still reads.
+        MakeFrame();
+        const QString path = CopyFixture("pf_roundabout_4.ROF", "padded.ROF");
+        QByteArray bytes = ReadBytes(path);
+        bytes += QByteArray(1024 * 1024 - bytes.size(), '\n');
+        WriteBytes(path, bytes);
+        QCOMPARE(QFileInfo(path).size(), qint64(1024 * 1024));
+        dialogs->expectFile(DialogKind::OpenFile, path);
+        frame->FileOpenItem->Action()->trigger();
+        QCOMPARE(Children(), 1);
+        QCOMPARE(Active()->Caption(), path);
+    }
+
     void open_truncatedFileKeepsWhatWasRead() {
         MakeFrame();
         const QString path = CopyFixture("pf_roundabout_4.ROF", "short.ROF", {}, 100);
@@ -410,13 +462,26 @@ private slots:
         VerifyUnmodified(w, frame);
     }
 
-    void open_legCountNineReadsSevenColumns() {
+    void open_legCountAboveSevenReadsSevenColumns_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("nine") << QByteArray("9  ") << QString("9");
+        QTest::newRow("fraction") << QByteArray("7.5") << QString("7.5");
+        // Beyond any int: the message shows the file's own number.
+        QTest::newRow("2^31") << QByteArray("2147483648") << QString("2147483648");
+        QTest::newRow("huge") << QByteArray("123456789012345678901234567890")
+                              << QString("123456789012345678901234567890");
+    }
+    void open_legCountAboveSevenReadsSevenColumns() {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, shown);
         MakeFrame();
-        const QString path = CopyFixture("pf_roundabout_7.ROF", "nine.ROF", {{core::LegCountLine, "9  "}});
+        const QString path = CopyFixture("pf_roundabout_7.ROF", "nine.ROF", {{core::LegCountLine, line}});
         dialogs->expectFile(DialogKind::OpenFile, path);
         dialogs->expectMessage("警告訊息視窗",
-                               "檔案的路口數為9，超過7；只讀入7個路口的資料，其後的數值可能錯位。\n"
-                               "此視窗未連結到原檔案，儲存時請指定檔名。",
+                               QString("檔案的路口數為%1，超過7；只讀入7個路口的資料，其後的數值可能錯位。\n"
+                                       "此視窗未連結到原檔案，儲存時請指定檔名。")
+                                   .arg(shown),
                                MB_OK | MB_ICONEXCLAMATION, IDOK);
         frame->FileOpen(nullptr);
         TChiForm* w = Active();
@@ -531,6 +596,55 @@ private slots:
         QVERIFY(w->edt_anaman->Modified());
         QVERIFY(frame->FileSaveItem->Enabled());
         QCOMPARE(w->PromptFileName, QString("ROUNDABOUT1"));
+    }
+
+    void saveAs_newFileInAFolderThatRefusesIt_data() {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("lastLine");
+        QTest::newRow("roundabout") << int(core::EditionId::Roundabout) << "錯誤訊息視窗" << "檔案未建立。";
+        QTest::newRow("velmore") << int(core::EditionId::Velmore) << "ERROR" << "No file was created.";
+    }
+    void saveAs_newFileInAFolderThatRefusesIt() {
+        // There is no old file to keep: the message must not speak of one.
+        QFETCH(int, edition);
+        QFETCH(QString, caption);
+        QFETCH(QString, lastLine);
+        core::setEdition(core::EditionId(edition));
+        MakeFrame();
+        frame->FileNew(nullptr);
+        TChiForm* w = Active();
+        MarkChanged(w);
+        const QString folder = QDir(rbtest::workDir()).filePath("refusing");
+        QDir().mkpath(folder);
+        const QString path = folder + "/new.ROF";
+        core::SetFolderRefusesNewFiles([&](const QString& f) { return QDir(f) == QDir(folder); });
+        dialogs->expectFile(DialogKind::SaveFile, path);
+        dialogs->expectMessage(caption, QString(), MB_OK | MB_ICONHAND, IDOK);
+        frame->FileSaveAsItem->Action()->trigger();
+        core::SetFolderRefusesNewFiles({});
+        const QString shown = dialogs->seen.last().text;
+        QVERIFY2(shown.endsWith("\n" + lastLine), qPrintable(shown));
+        QVERIFY(shown.contains(path));
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(w->Tag, 1);  // still unsaved
+    }
+
+    void save_existingFileInAFolderThatRefusesNewFilesIsWrittenInPlace() {
+        MakeFrame();
+        const QString folder = QDir(rbtest::workDir()).filePath("refusing");
+        QDir().mkpath(folder);
+        const QString path = CopyFixture("pf_roundabout_4.ROF", "refusing/kept.ROF");
+        const QByteArray asRead = ReadBytes(path);
+        TChiForm* w = Open(path);
+        MarkChanged(w);
+        WriteBytes(path, "overwritten\n");
+        core::SetFolderRefusesNewFiles([&](const QString& f) { return QDir(f) == QDir(folder); });
+        frame->FileSaveItem->Action()->trigger();
+        core::SetFolderRefusesNewFiles({});
+        QCOMPARE(ReadBytes(path), asRead);
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"kept.ROF"});
+        VerifyUnmodified(w, frame);
     }
 
     void save_legCountNotANumberWritesNothing() {
