@@ -1,7 +1,7 @@
 #include "vcl/htmlhelp.h"
 
 #include "core/edition.h"
-#include "vcl/helpfile.h"
+#include "core/help_file.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -32,7 +32,7 @@ QUrl TopicUrl(const QString& object) {
 // Serves the topics, style sheets and pictures out of the help file.
 class HelpBrowser : public QTextBrowser {
 public:
-    explicit HelpBrowser(HelpFile* chm) : chm_(chm) {}
+    explicit HelpBrowser(core::HelpFile* chm) : chm_(chm) {}
 
     QVariant loadResource(int type, const QUrl& url) override {
         if (url.scheme() != kScheme) return QTextBrowser::loadResource(type, url);
@@ -43,7 +43,7 @@ public:
     }
 
 private:
-    HelpFile* chm_;
+    core::HelpFile* chm_;
 };
 
 QPointer<THelpWindow> g_window;
@@ -52,7 +52,7 @@ constexpr int kLocalRole = Qt::UserRole + 1;
 
 }  // namespace
 
-THelpWindow::THelpWindow() : chm_(std::make_unique<HelpFile>()) {
+THelpWindow::THelpWindow() : chm_(std::make_unique<core::HelpFile>()) {
     // Stands on its own like a window of the desktop, and does not keep the
     // program running once its own windows are closed.
     setAttribute(Qt::WA_QuitOnClose, false);

@@ -14,7 +14,7 @@
 #include <QStringList>
 #include <cstdint>
 
-namespace vcl {
+namespace core {
 
 class HelpFile {
 public:
@@ -32,8 +32,8 @@ public:
 
     QString Title() const { return info_.title; }
     QString DefaultTopic() const { return info_.defaultTopic; }
-    QVector<core::HelpEntry> Contents() const { return info_.contents; }
-    QVector<core::HelpEntry> Index() const { return info_.index; }
+    QVector<HelpEntry> Contents() const { return info_.contents; }
+    QVector<HelpEntry> Index() const { return info_.index; }
     // The topic mapped to a context id, or an empty text when it is not mapped.
     QString TopicForContext(std::uint32_t id) const { return info_.contexts.value(id); }
 
@@ -41,17 +41,21 @@ public:
     static QString ReaderPath();
     // Runs the reader with arguments; its whole standard output when it ended
     // normally with status 0 within TimeoutMs and helpstream::MaxOutput bytes,
-    // nothing otherwise.
-    static std::optional<QByteArray> RunReader(const QStringList& arguments);
+    // nothing otherwise. timedOut says whether it had to be stopped.
+    static std::optional<QByteArray> RunReader(const QStringList& arguments, bool* timedOut = nullptr);
 
 private:
     bool open_ = false;
+    // A request that had to be stopped: every further one would likely make
+    // the user wait as long again (a page asks for its pictures one by one),
+    // so the file's objects count as unreadable from then on.
+    bool stalled_ = false;
     QString path_;
-    core::HelpInfo info_;
+    HelpInfo info_;
     // Objects read so far (a page asks for its style sheet and pictures
     // again on every visit), failures included, within a bound.
     QHash<QString, QByteArray> cache_;
     qint64 cacheBytes_ = 0;
 };
 
-}  // namespace vcl
+}  // namespace core
