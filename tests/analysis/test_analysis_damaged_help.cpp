@@ -96,7 +96,10 @@ private slots:
         const QString cannotOpen = core::tx("help.error.file").arg(analysis::HelpFileName());
         const QString noTopic = core::tx("help.error.topic");
         QVERIFY2(shown == cannotOpen || shown.startsWith(noTopic.left(noTopic.indexOf("%1"))), qPrintable(shown));
-        // The program goes on: the window still takes input.
+        // The program goes on: back in its window (the help window took the
+        // focus), the analysis still takes input.
+        fx.mdiFrame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fx.mdiFrame));
         QVERIFY(fx.typeInto(fx.window->edt_phf[1], "0.9"));
     }
 
