@@ -9,7 +9,7 @@ PACKAGES=(
   libqt6webenginecore6-bin qt6-tools-dev libgl-dev qt6-image-formats-plugins
   libbenchmark-dev
   xvfb xauth x11-xserver-utils imagemagick
-  fonts-arphic-ukai fonts-noto-cjk
+  fonts-arphic-ukai fonts-noto-cjk qt6-translations-l10n
   fp-utils libchm-dev
   python3
 )

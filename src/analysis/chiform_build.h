@@ -7,6 +7,7 @@
 
 #include <QFontMetrics>
 #include <QString>
+#include <vector>
 
 namespace analysis::build {
 
@@ -42,6 +43,28 @@ inline vcl::TLabel* Title(vcl::TComponent* owner, vcl::TControl* parent, const Q
         l->setFont(f);
     }
     return l;
+}
+
+// The row titles of one table in one font size: the largest, from the
+// table's own size down to 7 points, at which every title (bold ones in their
+// bold face) fits its width whole.
+inline void FitRowTitles(const std::vector<vcl::TLabel*>& titles) {
+    if (titles.empty()) return;
+    auto fits = [&](int points) {
+        for (const vcl::TLabel* t : titles) {
+            QFont f = t->font();
+            f.setPointSize(points);
+            if (QFontMetrics(f).horizontalAdvance(t->text()) > t->contentsRect().width()) return false;
+        }
+        return true;
+    };
+    int points = titles.front()->parentWidget()->font().pointSize();
+    while (points > 7 && !fits(points)) --points;
+    for (vcl::TLabel* t : titles) {
+        QFont f = t->font();
+        f.setPointSize(points);
+        t->setFont(f);
+    }
 }
 
 }  // namespace analysis::build

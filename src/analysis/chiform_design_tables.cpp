@@ -14,6 +14,7 @@ using namespace vcl;
 using core::tx;
 using analysis::build::Title;
 using analysis::build::Make;
+using analysis::build::FitRowTitles;
 
 namespace analysis {
 
@@ -30,26 +31,34 @@ void TChiForm::CreateTableTitles() {
     // Row titles level with the rows the grid creates (letter, lanes, width,
     // fw, grade, fg).
     const int secTops[6] = {20, 56, 86, 128, 156, 192};
+    std::vector<TLabel*> titles;
     for (int i = 0; i < 6; ++i) {
         TLabel* t = Title(this, gbox_secdata, tx(QStringLiteral("analysis.secdata.%1").arg(i)), TitleLeft,
                             secTops[i] + 1, TitleWidth, 19);
         if (i == 3 || i == 5) t->SetFontColor(FactorTitleColour);
+        titles.push_back(t);
     }
+    FitRowTitles(titles);
 
     gbox_icdata = Make<TGroupBox>(this, sbox_data, 10, 542, 705, 126);
     gbox_icdata->Name = "gbox_icdata";
     gbox_icdata->SetCaption(tx("analysis.gbox_icdata"));
     const int icTops[3] = {26, 56, 86};
+    titles.clear();
     for (int i = 0; i < 3; ++i)
-        Title(this, gbox_icdata, tx(QStringLiteral("analysis.icdata.%1").arg(i)), TitleLeft, icTops[i] + 1,
-                TitleWidth, 19);
+        titles.push_back(Title(this, gbox_icdata, tx(QStringLiteral("analysis.icdata.%1").arg(i)), TitleLeft,
+                               icTops[i] + 1, TitleWidth, 19));
+    FitRowTitles(titles);
 
     // Kept on the form, hidden: it never gets cells and enters no calculation.
     gbox_fhv = Make<TGroupBox>(this, sbox_data, 10, 542, 705, 126);
     gbox_fhv->Name = "gbox_fhv";
     gbox_fhv->SetCaption(tx("analysis.gbox_fhv"));
+    titles.clear();
     for (int i = 0; i < 5; ++i)
-        Title(this, gbox_fhv, tx(QStringLiteral("analysis.fhv.%1").arg(i)), TitleLeft, 20 + 20 * i, TitleWidth, 17);
+        titles.push_back(
+            Title(this, gbox_fhv, tx(QStringLiteral("analysis.fhv.%1").arg(i)), TitleLeft, 20 + 20 * i, TitleWidth, 17));
+    FitRowTitles(titles);
     gbox_fhv->Hide();
 }
 
@@ -96,13 +105,18 @@ void TChiForm::CreateResultBoxes() {
     gbox_secresult = Make<TGroupBox>(this, sbox_data, 10, 1154, 705, 455);
     gbox_secresult->Name = "gbox_secresult";
     gbox_secresult->SetCaption(tx("analysis.gbox_secresult"));
+    std::vector<TLabel*> titles;
     for (int r = 0; r < core::ResultRows; ++r) {
         TLabel* t = Title(this, gbox_secresult, tx(QStringLiteral("analysis.secres.%1").arg(r)), TitleLeft,
                             34 + 25 * r + 1, TitleWidth, 19);
         // Rows 1 and 4 head the two flow pairs below them; they hold no cells.
         if (r == 1 || r == 4 || r == 7 || r == 8) t->SetFontBold(true);
         if (r == 2 || r == 3 || r == 5 || r == 6) t->SetAlignment(taRightJustify);
+        titles.push_back(t);
     }
+    // Sized after the bold rows are bold: a title measured in the plain face
+    // lost its end once it was made bold.
+    FitRowTitles(titles);
 
     gbox_result = Make<TGroupBox>(this, sbox_data, 10, 1619, 705, 101);
     gbox_result->Name = "gbox_result";
@@ -116,9 +130,10 @@ void TChiForm::CreateResultBoxes() {
     const Row rows[] = {{&lab_cap, "analysis.result.cap", "analysis.result.capUnit", "lab_cap"},
                         {&lab_vc, "analysis.result.vc", nullptr, "lab_vc"},
                         {&lab_los, "analysis.result.los", "analysis.result.losUnit", "lab_los"}};
+    titles.clear();
     for (int i = 0; i < 3; ++i) {
         const int top = 20 + 26 * i;
-        Title(this, gbox_result, tx(rows[i].title), 16, top + 1, 200, 20);
+        titles.push_back(Title(this, gbox_result, tx(rows[i].title), 16, top + 1, 200, 20));
         TLabel* v = Title(this, gbox_result, QString(), 224, top, 110, 22);
         v->Name = rows[i].name;
         v->SetAlignment(taCenter);
@@ -128,6 +143,7 @@ void TChiForm::CreateResultBoxes() {
         *rows[i].value = v;
         if (rows[i].unit) Title(this, gbox_result, tx(rows[i].unit), 342, top + 1, 60, 20);
     }
+    FitRowTitles(titles);
     lab_cap->SetCaption("0");
 }
 

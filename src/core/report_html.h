@@ -27,8 +27,9 @@ QString ReportFolder();
 QString ReportBaseName(const QTime& time);
 
 // The report path for the time: folder + ReportBaseName, or, when a file of
-// that name already exists, folder + "<digits>_2.htm", "_3", ... - the first
-// name not yet taken - so that two windows never share one report (names
+// that name already exists or a live window holds the name (HoldReportName),
+// folder + "<digits>_2.htm", "_3", ... - the first name not yet taken - so
+// that two windows never share one report (names
 // collide within a second and also when digits run together alike:
 // 1:11:01 and 11:01:01 both give "1111.htm").
 QString ReportFileName(const QTime& time = QTime::currentTime(),

@@ -83,6 +83,14 @@ TAboutBox::TAboutBox(vcl::TComponent* owner) : vcl::TForm(owner) {
     QFont underlined = Comments->font();
     underlined.setUnderline(true);
     Comments->setFont(underlined);
+    // The address is one line that must be read whole: a font larger than
+    // the one the box was laid out for widens (and heightens) the label
+    // inside the panel rather than wrapping the address after "https://".
+    const QFontMetrics fm(underlined);
+    const int needWidth = fm.horizontalAdvance(Comments->Caption()) + 2;
+    const int maxWidth = Panel1->Width() - Comments->Left() - 8;
+    Comments->SetBounds(Comments->Left(), Comments->Top(), std::max(Comments->Width(), std::min(needWidth, maxWidth)),
+                        std::max(Comments->Height(), fm.height()));
     Comments->setCursor(Qt::PointingHandCursor);
     Comments->OnClick = [this](TObject* s) { CommentsClick(s); };
 

@@ -9,7 +9,10 @@
 #include "vcl/webbrowser.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QPointer>
 #include <QScreen>
+#include <QTranslator>
 
 namespace frame {
 
@@ -34,11 +37,30 @@ TMainForm* CreateProgramWindows(vcl::TApplication& app) {
     return frame;
 }
 
+bool SetUpApplication() {
+    QApplication::setApplicationName(core::edition().name());
+    static QPointer<QTranslator> qtTexts;
+    if (qtTexts) {
+        QCoreApplication::removeTranslator(qtTexts);
+        delete qtTexts;
+    }
+    if (core::edition().isVelmore()) return true;
+    // Without the translations package the dialogs stay in English.
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QStringLiteral("qtbase_zh_TW"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    qtTexts = translator;
+    return true;
+}
+
 int RunProgram(core::EditionId edition, int argc, char** argv) {
     core::setEdition(edition);
     vcl::PrepareWebEngine();
     QApplication qtApp(argc, argv);
-    QApplication::setApplicationName(core::edition().name());
+    SetUpApplication();
     vcl::TApplication app;
     RunGuarded(app, [&app] {
         // 1. The application object and its title.

@@ -16,6 +16,13 @@ class TMainForm;
 // in roundabout, the comparison window. Returns the frame.
 TMainForm* CreateProgramWindows(vcl::TApplication& app);
 
+// What the entry point sets on the Qt application once it exists: the
+// application's name, and for roundabout Qt's own Traditional-Chinese texts
+// (the buttons of message boxes, the file and print dialogs). A later call
+// replaces what an earlier one installed. Returns whether those texts were
+// found (velmore needs none and returns true).
+bool SetUpApplication();
+
 // The whole run of one edition: application object, long-lived windows,
 // message loop, with the application's exception display around it all.
 int RunProgram(core::EditionId edition, int argc, char** argv);

@@ -57,6 +57,13 @@ void TEdit::SetImeMode(TImeMode m) {
     setAttribute(Qt::WA_InputMethodEnabled, m != imDisable);
 }
 
+void TEdit::Undo() {
+    const QString before = text();
+    undo();
+    // Qt counts a box taken back to its first text as unmodified.
+    if (text() != before) setModified(true);
+}
+
 void TEdit::keyPressEvent(QKeyEvent* e) {
     QPointer<TEdit> alive(this);
     if (DispatchKeyDown(e, OnKeyDown)) {

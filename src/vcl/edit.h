@@ -32,7 +32,10 @@ public:
     void SelectAll() { selectAll(); }
     void Clear() { clear(); }
     bool CanUndo() const { return isUndoAvailable(); }
-    void Undo() { undo(); }
+    // Takes back the box's last edit. Like the platform's edit box, a box
+    // whose text the undo changed stays modified, so the next key typed
+    // there counts as a change again.
+    void Undo();
     void CutToClipboard() { cut(); }
     void CopyToClipboard() { copy(); }
     void PasteFromClipboard() { paste(); }

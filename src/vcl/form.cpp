@@ -2,6 +2,7 @@
 
 #include "vcl/application.h"
 #include "vcl/dialogs.h"
+#include "vcl/mdi_shortcuts.h"
 #include "vcl/menu.h"
 
 #include <QCloseEvent>
@@ -38,6 +39,7 @@ TForm::TForm(TComponent* owner, TFormStyle style) : QMainWindow(), TControl(owne
         client_ = mdiArea_;
         // The frame's own paint is the paint of the area behind the children.
         mdiArea_->viewport()->installEventFilter(this);
+        RouteChildShortcutsToMenu(this);
         connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
             if (w && !w->isMaximized()) {
                 const auto list = mdiArea_->subWindowList();
@@ -129,8 +131,10 @@ void TForm::AttachToFrame() {
     if (subWindow_ || style_ != fsMDIChild) return;
     TForm* frame = Application ? Application->MainForm : nullptr;
     if (!frame || !frame->MdiArea()) return;
+    const QSize designed = size();
     subWindow_ = frame->MdiArea()->addSubWindow(this);
     subWindow_->setAttribute(Qt::WA_DeleteOnClose, true);
+    PlaceAsNewChild(designed);
 }
 
 void TForm::Show() {
@@ -150,6 +154,7 @@ void TForm::Show() {
 }
 
 void TForm::Hide() {
+    shownAsChild_ = false;
     if (subWindow_) subWindow_->hide();
     QMainWindow::hide();
 }
@@ -253,6 +258,12 @@ void TForm::SetModalResult(int r) {
 
 void TForm::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
+    // The MDI frame window hides and shows its child whenever it restores,
+    // maximises or minimises it; the form only becomes visible through Show.
+    if (style_ == fsMDIChild) {
+        if (shownAsChild_) return;
+        shownAsChild_ = true;
+    }
     SafeCall([&] { if (OnShow) OnShow(this); });
 }
 
@@ -317,40 +328,6 @@ TForm* TForm::ActiveMDIChild() const {
     if (!mdiArea_) return nullptr;
     QMdiSubWindow* w = mdiArea_->currentSubWindow();
     return w ? dynamic_cast<TForm*>(w->widget()) : nullptr;
-}
-
-void TForm::Tile() {
-    if (!mdiArea_) return;
-    // Qt tiles in a grid; vertical tiling puts the windows side by side.
-    const auto list = mdiArea_->subWindowList();
-    if (list.isEmpty()) return;
-    const QRect area = mdiArea_->viewport()->rect();
-    const int n = list.size();
-    for (int i = 0; i < n; ++i) {
-        QMdiSubWindow* w = list[i];
-        w->showNormal();
-        if (TileMode == tbVertical)
-            w->setGeometry(area.width() * i / n, 0, area.width() / n, area.height());
-        else
-            w->setGeometry(0, area.height() * i / n, area.width(), area.height() / n);
-    }
-}
-
-void TForm::Cascade() {
-    if (mdiArea_) mdiArea_->cascadeSubWindows();
-}
-
-void TForm::ArrangeIcons() {
-    if (!mdiArea_) return;
-    // Minimized windows line up along the bottom edge.
-    const QRect area = mdiArea_->viewport()->rect();
-    int x = 0;
-    for (QMdiSubWindow* w : mdiArea_->subWindowList()) {
-        if (!w->isMinimized()) continue;
-        const QSize s = w->size();
-        w->move(x, area.height() - s.height());
-        x += s.width();
-    }
 }
 
 void TForm::Next() {

@@ -65,6 +65,9 @@ public:
     int MDIChildCount() const;
     TForm* MDIChildren(int i) const;
     TForm* ActiveMDIChild() const;
+    // Tile, Cascade and ArrangeIcons (form_mdi_arrange.cpp) act on the
+    // shown children; a maximised child is restored first, a minimised one
+    // only lines up with the other icons along the bottom.
     TTileMode TileMode = tbHorizontal;
     void Tile();
     void Cascade();
@@ -95,6 +98,8 @@ protected:
 private:
     TCloseAction RunCloseProtocol();
     void AttachToFrame();
+    // Gives a child that just joined the MDI area its normal place and size.
+    void PlaceAsNewChild(QSize designed);
     void RebuildMenuBar();
     TMainMenu* menu_ = nullptr;
     TMenuItem* windowMenu_ = nullptr;
@@ -106,6 +111,7 @@ private:
     int modalResult_ = mrNone;
     bool inModalLoop_ = false;
     bool paintPending_ = false;
+    bool shownAsChild_ = false;  // MDI child: OnShow ran since the last Show
     std::function<void()> quitModal_;
 };
 

@@ -1,7 +1,7 @@
 #include "vcl/htmlhelp.h"
 
 #include "core/edition.h"
-#include "vcl/chmfile.h"
+#include "core/help_file.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -32,7 +32,7 @@ QUrl TopicUrl(const QString& object) {
 // Serves the topics, style sheets and pictures out of the help file.
 class HelpBrowser : public QTextBrowser {
 public:
-    explicit HelpBrowser(const ChmFile* chm) : chm_(chm) {}
+    explicit HelpBrowser(core::HelpFile* chm) : chm_(chm) {}
 
     QVariant loadResource(int type, const QUrl& url) override {
         if (url.scheme() != kScheme) return QTextBrowser::loadResource(type, url);
@@ -43,7 +43,7 @@ public:
     }
 
 private:
-    const ChmFile* chm_;
+    core::HelpFile* chm_;
 };
 
 QPointer<THelpWindow> g_window;
@@ -52,7 +52,7 @@ constexpr int kLocalRole = Qt::UserRole + 1;
 
 }  // namespace
 
-THelpWindow::THelpWindow() : chm_(std::make_unique<ChmFile>()) {
+THelpWindow::THelpWindow() : chm_(std::make_unique<core::HelpFile>()) {
     // Stands on its own like a window of the desktop, and does not keep the
     // program running once its own windows are closed.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -123,7 +123,7 @@ bool THelpWindow::LoadFile(const QString& path) {
     }
     setWindowTitle(chm_->Title().isEmpty() ? QFileInfo(path).completeBaseName() : chm_->Title());
     QVector<QTreeWidgetItem*> parents;
-    for (const ChmSitemapEntry& e : chm_->Contents()) {
+    for (const core::HelpEntry& e : chm_->Contents()) {
         const int level = qMin(e.level, int(parents.size()));
         parents.resize(level);
         auto* item = parents.isEmpty() ? new QTreeWidgetItem(contents_) : new QTreeWidgetItem(parents.last());
@@ -132,7 +132,7 @@ bool THelpWindow::LoadFile(const QString& path) {
         parents.append(item);
     }
     contents_->expandAll();
-    for (const ChmSitemapEntry& e : chm_->Index()) {
+    for (const core::HelpEntry& e : chm_->Index()) {
         auto* item = new QListWidgetItem(QString(e.level * 4, ' ') + e.name, index_);
         item->setData(kLocalRole, e.local);
     }

@@ -1,7 +1,9 @@
 #pragma once
 // HtmlHelp: the program's help viewer. One non-modal top-level help window,
 // reused by every request, shows the topics of a compiled help file (.chm)
-// with its contents and index beside them. A file name may carry a topic
+// with its contents and index beside them. The file is read by the help
+// reader in a process of its own (see core/help_file.h): a damaged file gives the
+// window's error page, whatever it holds. A file name may carry a topic
 // ("file.chm::/topic.htm") and a window type ("file.chm>Main"); there is one
 // help window, so the type only names it.
 
@@ -17,9 +19,12 @@ class QTabWidget;
 class QTextBrowser;
 class QTreeWidget;
 
+namespace core {
+class HelpFile;
+}
+
 namespace vcl {
 
-class ChmFile;
 
 enum : unsigned {
     HH_DISPLAY_TOPIC = 0x0, HH_DISPLAY_TOC = 0x1, HH_DISPLAY_INDEX = 0x2, HH_HELP_CONTEXT = 0xF,
@@ -53,7 +58,7 @@ public:
 private:
     void ShowError(const QString& text);
     void FilterIndex(const QString& text);
-    std::unique_ptr<ChmFile> chm_;
+    std::unique_ptr<core::HelpFile> chm_;
     QTabWidget* tabs_;
     QTreeWidget* contents_;
     QLineEdit* find_;

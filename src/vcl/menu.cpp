@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalBlocker>
 #include <algorithm>
 
 namespace vcl {
@@ -40,7 +41,15 @@ QKeySequence ToKeySequence(TShortCut s) {
 }
 
 TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner), action_(new QAction()) {
-    QObject::connect(action_, &QAction::triggered, action_, [this] { Click(); });
+    QObject::connect(action_, &QAction::triggered, action_, [this] {
+        // A checkable action flips its own mark before it reports the
+        // trigger; the item's mark changes only when its handler sets it.
+        if (action_->isCheckable() && action_->isChecked() != checked_) {
+            const QSignalBlocker quiet(action_);
+            action_->setChecked(checked_);
+        }
+        Click();
+    });
     QObject::connect(action_, &QAction::hovered, action_, [this] {
         if (Application) Application->SetHint(GetLongHint(hint_));
     });
@@ -81,10 +90,14 @@ void TMenuItem::SetShortCut(TShortCut s) {
     action_->setShortcut(ToKeySequence(s));
 }
 
-bool TMenuItem::Checked() const { return action_->isChecked(); }
+bool TMenuItem::Checked() const { return checked_; }
 
 void TMenuItem::SetChecked(bool c) {
+    checked_ = c;
+    // Qt draws a mark only on a checkable action; an item that was never
+    // checked shows no box.
     if (c) action_->setCheckable(true);
+    const QSignalBlocker quiet(action_);
     action_->setChecked(c);
 }
 

@@ -38,6 +38,8 @@ public:
     void SetPlainCaption(bool plain);
     TShortCut ShortCut() const { return shortCut_; }
     void SetShortCut(TShortCut s);
+    // The check mark. Choosing the item leaves it alone: the item's OnClick
+    // decides whether the mark changes, as with the class library.
     bool Checked() const;
     void SetChecked(bool c);
     bool Visible() const;
@@ -73,6 +75,7 @@ private:
     QString caption_;
     QString hint_;
     TShortCut shortCut_ = 0;
+    bool checked_ = false;
     bool plainCaption_ = false;
 };
 

@@ -379,6 +379,35 @@ private slots:
                  core::EditionId(ed) == core::EditionId::Velmore ? w->tab_p15 : w->tab_p60);
     }
 
+    void rowTitles_wholeAndInOneSizePerBox_data() {
+        QTest::addColumn<int>("ed");
+        QTest::newRow("roundabout") << int(core::EditionId::Roundabout);
+        QTest::newRow("velmore") << int(core::EditionId::Velmore);
+    }
+    void rowTitles_wholeAndInOneSizePerBox() {
+        QFETCH(int, ed);
+        core::setEdition(core::EditionId(ed));
+        TChiForm* w = NewWindow();
+        struct Box {
+            TGroupBox* box;
+            int titleLeft, titles;
+        };
+        for (const Box& b : {Box{w->gbox_secdata, 8, 6}, Box{w->gbox_icdata, 8, 3}, Box{w->gbox_secresult, 8, 16},
+                             Box{w->gbox_result, 16, 3}}) {
+            QList<QLabel*> titles;
+            for (QLabel* l : b.box->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+                if (l->x() == b.titleLeft && !l->text().isEmpty()) titles << l;
+            QCOMPARE(titles.size(), b.titles);
+            const int points = titles.front()->font().pointSize();
+            for (QLabel* t : titles) {
+                const QString where = b.box->objectName() + ": " + t->text();
+                QVERIFY2(t->font().pointSize() == points, qPrintable(where));
+                QVERIFY2(QFontMetrics(t->font()).horizontalAdvance(t->text()) <= t->contentsRect().width(),
+                         qPrintable(where));
+            }
+        }
+    }
+
     void statusBar_twoPanelsWithTheirDesignTexts_data() {
         QTest::addColumn<int>("ed");
         QTest::addColumn<QString>("text0");

@@ -1,6 +1,9 @@
-# Runs the factor-table generator into a fresh folder and compares every table
-# byte for byte with the committed one.
-# cmake -DPYTHON=... -DGENERATOR=... -DCOMMITTED=<data folder> -DOUT=<scratch folder> -P check_factor_tables.cmake
+# Runs a data generator (the factor tables' unless FILES names others) into a
+# fresh folder and compares every file byte for byte with the committed one.
+# cmake -DPYTHON=... -DGENERATOR=... -DCOMMITTED=<data folder> -DOUT=<scratch folder> [-DFILES=a;b] -P check_factor_tables.cmake
+if(NOT FILES)
+  set(FILES ROFfw.ini ROFfg.ini ROFfr.ini)
+endif()
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 execute_process(COMMAND ${PYTHON} ${GENERATOR} ${OUT} RESULT_VARIABLE rc)
@@ -8,7 +11,7 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "generator failed: ${rc}")
 endif()
 set(failed "")
-foreach(table ROFfw.ini ROFfg.ini ROFfr.ini)
+foreach(table ${FILES})
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${COMMITTED}/${table} ${OUT}/${table}
                   RESULT_VARIABLE differ)
   if(differ)
@@ -16,8 +19,8 @@ foreach(table ROFfw.ini ROFfg.ini ROFfr.ini)
   endif()
 endforeach()
 if(failed)
-  message(FATAL_ERROR "committed tables differ from the generator's output: ${failed}\n"
-                      "regenerate with: python3 data/tables/make_factor_tables.py")
+  message(FATAL_ERROR "committed files differ from the generator's output: ${failed}\n"
+                      "regenerate with: python3 ${GENERATOR}")
 endif()
 file(REMOVE_RECURSE ${OUT})
-message(STATUS "factor tables match their generator")
+message(STATUS "${FILES} match their generator")

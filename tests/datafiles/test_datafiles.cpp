@@ -47,6 +47,11 @@ QVector<QVector<float>> readTable(const QString& name, int rows, int cols) {
     return t;
 }
 
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable: ") + path.toUtf8() + '>';
+}
+
 int distinctColours(const QImage& image) {
     QSet<QRgb> colours;
     for (int y = 0; y < image.height(); y += 3)
@@ -97,6 +102,42 @@ private slots:
         QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
         QCOMPARE(image.size(), QSize(120, 114));
         QVERIFY(distinctColours(image) > 8);
+    }
+
+    void logos_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("watermark");
+        QTest::newRow("title row") << "harnfeld_logo_s.gif" << QSize(29, 25) << false;
+        QTest::newRow("watermark") << "Harnfeld.gif" << QSize(510, 250) << true;
+    }
+    void logos() {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        QFETCH(bool, watermark);
+        // Beside the programs, the same bytes as committed.
+        QCOMPARE(readAll(built(name)), readAll(QStringLiteral(RB_DATA_SOURCE_DIR "/") + name));
+        QImageReader reader(built(name));
+        QCOMPARE(reader.format(), QByteArray("gif"));
+        const QImage image = reader.read();
+        QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+        QCOMPARE(image.size(), size);
+        QVERIFY(distinctColours(image) > 2);
+        if (!watermark) return;
+        // Shown at full strength behind the report's tables (its opacity
+        // filter works in old browsers only): transparent around the
+        // drawing, and every drawn pixel pale.
+        QVERIFY(image.hasAlphaChannel());
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+        int drawn = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                if (qAlpha(p) == 0) continue;
+                ++drawn;
+                QVERIFY2(qGray(p) >= 190, qPrintable(QString("%1,%2").arg(x).arg(y)));
+            }
+        QVERIFY(drawn > image.width() * image.height() / 10);
     }
 
     // The build copies the tables unchanged.

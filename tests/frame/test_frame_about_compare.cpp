@@ -11,6 +11,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/testenv.h"
 #include "vcl/application.h"
+#include "vcl/dialogs.h"
 #include "vcl/display.h"
 #include "vcl/shell.h"
 
@@ -18,6 +19,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPointer>
 #include <QTimer>
 #include <memory>
@@ -80,6 +83,8 @@ private slots:
         SetShellHooks({});
         SetDisplayHooks({});
         SetCompareFormFactory(nullptr);
+        core::setEdition(core::EditionId::Velmore);
+        SetUpApplication();  // Qt's own texts back to English
         QFile::remove(PictureInWorkDir());
         core::setEdition(core::EditionId::Roundabout);
     }
@@ -118,7 +123,20 @@ private slots:
         QVERIFY(about->Comments->Caption().startsWith("https://"));
         QVERIFY(about->Comments->font().underline());
         QCOMPARE(about->Comments->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(about->Comments->Width(), commentsWidth);
+        // The whole address on one line inside the label (it reached
+        // "https://" only, wrapped in its design width): at least the design
+        // size at its design place, and no wider than the panel.
+        const QLabel* comments = about->Comments;
+        QCOMPARE(comments->pos(), QPoint(88, 64));
+        QVERIFY(comments->width() >= commentsWidth);
+        QVERIFY(comments->geometry().right() < about->Panel1->width());
+        const QFontMetrics fm(comments->font());
+        const QRect needed = fm.boundingRect(comments->contentsRect(), int(comments->alignment()) | Qt::TextWordWrap,
+                                             comments->text());
+        QVERIFY2(fm.horizontalAdvance(comments->text()) <= comments->contentsRect().width(),
+                 qPrintable(QString("%1 px in %2").arg(fm.horizontalAdvance(comments->text())).arg(comments->width())));
+        QVERIFY2(needed.height() <= comments->contentsRect().height(), qPrintable(QString::number(needed.height())));
+        QCOMPARE(comments->heightForWidth(comments->width()), fm.height());
         QCOMPARE(about->gbox_update->Caption(), update);
         QCOMPARE(about->Memo_update->Lines(), lines);
         QVERIFY(about->Memo_update->ReadOnly());
@@ -274,6 +292,39 @@ private slots:
         // Nothing is shown before the frame is.
         QVERIFY(about->isHidden() && start->isHidden());
         delete start;
+    }
+
+    void entryPoint_messageBoxButtonsInTheEditionsLanguage_data() {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QString>("yes");
+        QTest::addColumn<QString>("no");
+        QTest::newRow("roundabout") << int(core::EditionId::Roundabout) << "是(&Y)" << "否(&N)";
+        QTest::newRow("velmore") << int(core::EditionId::Velmore) << "&Yes" << "&No";
+    }
+    void entryPoint_messageBoxButtonsInTheEditionsLanguage() {
+        QFETCH(int, edition);
+        QFETCH(QString, yes);
+        QFETCH(QString, no);
+        core::setEdition(core::EditionId(edition));
+        QVERIFY(SetUpApplication());
+        // The real box of the layer, read while it is up and answered No.
+        QString shownYes, shownNo;
+        rbtest::ExpectedDialog question;
+        question.caption = "Harnfeld ROUNDABOUT";
+        question.act = [&](const DialogRequest& r) {
+            QTimer::singleShot(0, [&] {
+                QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                shownYes = box->button(QMessageBox::Yes)->text();
+                shownNo = box->button(QMessageBox::No)->text();
+                box->button(QMessageBox::No)->click();
+            });
+            return r.showReal(r);
+        };
+        dialogs->expect(question);
+        QCOMPARE(ShowMessageBox("?", "Harnfeld ROUNDABOUT", MB_YESNOCANCEL), int(IDNO));
+        QCOMPARE(shownYes, yes);
+        QCOMPARE(shownNo, no);
     }
 
     void compare_velmoreHasNone() {

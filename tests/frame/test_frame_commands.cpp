@@ -6,6 +6,7 @@
 #include "core/edition.h"
 #include "frame/edit_targets.h"
 #include "frame/main_form.h"
+#include "frame/webshow.h"
 #include "support/scripted_dialogs.h"
 #include "support/testenv.h"
 #include "vcl/application.h"
@@ -49,7 +50,7 @@ class TestFrameCommands : public QObject {
         return frame;
     }
     TChiForm* NewWindow() {
-        frame->FileNew(nullptr);
+        frame->FileNewItem->Action()->trigger();
         return dynamic_cast<TChiForm*>(frame->ActiveMDIChild());
     }
     // A child that is no analysis window (as a browser window is).
@@ -85,6 +86,11 @@ class TestFrameCommands : public QObject {
                !frame->sbtn_copy->Enabled();
     }
     static QRect Geometry(TForm* child) { return child->SubWindow()->geometry(); }
+    static void Editions() {
+        QTest::addColumn<bool>("velmore");
+        QTest::newRow("roundabout") << false;
+        QTest::newRow("velmore") << true;
+    }
 
 private slots:
     void initTestCase() { rbtest::copyShippedData(); }
@@ -108,6 +114,8 @@ private slots:
 
     // ---- report output ----------------------------------------------------
 
+    // Through the menu item's action, the tool button or Ctrl+P pressed in
+    // the box that has the focus.
     void output_goesToTheAnalysisWindowsBrowser_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<int>("kind");
@@ -115,6 +123,7 @@ private slots:
         QTest::newRow("print") << "FilePrintItem" << int(DialogKind::Print);
         QTest::newRow("export") << "FileOutItem" << int(DialogKind::SavePage);
         QTest::newRow("print button") << "sbtn_print" << int(DialogKind::Print);
+        QTest::newRow("print Ctrl+P") << "Ctrl+P" << int(DialogKind::Print);
     }
     void output_goesToTheAnalysisWindowsBrowser() {
         QFETCH(QString, item);
@@ -122,24 +131,28 @@ private slots:
         MakeFrame();
         TChiForm* w = NewWindow();
         QVERIFY(w);
-        auto click = [&] {
-            if (auto* b = dynamic_cast<TSpeedButton*>(frame->FindComponent(item))) QTest::mouseClick(b, Qt::LeftButton);
-            else {
+        QVERIFY(Focus(w->edt_anaman));
+        auto run = [&] {
+            if (item == "Ctrl+P") {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+            } else if (auto* b = dynamic_cast<TSpeedButton*>(frame->FindComponent(item))) {
+                QTest::mouseClick(b, Qt::LeftButton);
+            } else {
                 for (TMenuItem* i : {frame->FilePreviewItem, frame->FilePrintItem, frame->FileOutItem})
-                    if (i->Name == item) i->Click();
+                    if (i->Name == item) i->Action()->trigger();
             }
         };
         dialogs->expect({DialogKind(kind), {}, {}, 0, false, DialogAnswer{IDCANCEL, {}, 1}, {}});
-        click();
+        run();
         QVERIFY2(dialogs->verify(), qPrintable(dialogs->report()));
         QCOMPARE(dialogs->seen.size(), 1);
 
-        // Another child active: nothing at all. Export is still offered.
-        TForm* other = OtherChild("browser");
-        QCOMPARE(frame->ActiveMDIChild(), other);
-        frame->FilePreviewItemClick(nullptr);
-        frame->FilePrint(nullptr);
-        frame->FileOutItemClick(nullptr);
+        // A browser window active: nothing at all. Export is still offered.
+        frame->ViewBrowser->Action()->trigger();
+        auto* browser = dynamic_cast<TWebshow*>(frame->ActiveMDIChild());
+        QVERIFY(browser);
+        QVERIFY(Focus(browser->CWebbrow));
+        run();
         QVERIFY(frame->FileOutItem->Enabled() && frame->FileOutItem->Visible());
         QCOMPARE(dialogs->seen.size(), 1);
     }
@@ -147,9 +160,8 @@ private slots:
     void output_withoutChildDoesNothing() {
         MakeFrame();
         QVERIFY(frame->FileOutItem->Enabled() && frame->FileOutItem->Visible());
-        frame->FileOutItem->Click();
-        frame->FilePreviewItemClick(nullptr);
-        frame->FilePrint(nullptr);
+        for (TMenuItem* i : {frame->FileOutItem, frame->FilePreviewItem, frame->FilePrintItem}) i->Action()->trigger();
+        QTest::keyClick(frame, Qt::Key_P, Qt::ControlModifier);
         QVERIFY(dialogs->seen.isEmpty());
     }
 
@@ -158,10 +170,10 @@ private slots:
         MakeFrame();
         QVERIFY(NewWindow());
         QVERIFY(frame->FilePreviewItem->Enabled());
-        frame->FilePreviewItem->Click();
+        frame->FilePreviewItem->Action()->trigger();
         QVERIFY(dialogs->seen.isEmpty());
         dialogs->expect({DialogKind::SavePage, {}, {}, 0, false, DialogAnswer{IDCANCEL, {}, 1}, {}});
-        frame->FileOutItem->Click();
+        frame->FileOutItem->Action()->trigger();
     }
 
     // ---- the Edit targets -------------------------------------------------
@@ -218,7 +230,7 @@ private slots:
         QVERIFY(frame->EditUndoItem->Enabled());
         QVERIFY(frame->sbtn_undo->Enabled());
         QCOMPARE(w->Tag, 1);
-        frame->EditUndoItem->Click();
+        frame->EditUndoItem->Action()->trigger();
         QCOMPARE(slow->Text(), before);
         QVERIFY(!frame->EditUndoItem->Enabled());
         QVERIFY(!frame->sbtn_undo->Enabled());
@@ -255,7 +267,7 @@ private slots:
         QVERIFY(Type(name, "Wang"));
         QVERIFY(Type(lanes, "2"));  // leaving the name box checks nothing there
         QCOMPARE(name->Text(), QString("Wang"));
-        frame->EditUndo(nullptr);
+        frame->EditUndoItem->Action()->trigger();
         QCOMPARE(name->Text(), nameBefore);
         QCOMPARE(lanes->Text(), lanesBefore);
         QVERIFY(!frame->EditUndoItem->Enabled());
@@ -271,7 +283,7 @@ private slots:
         QVERIFY(frame->EditUndoItem->Enabled());
         OtherChild("browser");
         frame->EnableSaveAndUndo();
-        frame->EditUndo(nullptr);
+        frame->EditUndoItem->Action()->trigger();
         QCOMPARE(w->edt_lane[0]->Text(), QString("2"));
         QVERIFY(frame->EditUndoItem->Enabled());
     }
@@ -299,14 +311,14 @@ private slots:
         w->edt_compan->setSelection(0, 4);
         QApplication::clipboard()->setText("old");
         SetCutCopy(true);
-        frame->EditCopyItem->Click();
+        frame->EditCopyItem->Action()->trigger();
         QCOMPARE(QApplication::clipboard()->text(), QString("Harn"));
         QCOMPARE(w->edt_compan->Text(), QString("Harnfeld"));
         QVERIFY(CutCopyEnabled());
         // A box that is no target (the area factor) is left alone.
         QVERIFY(Focus(w->edt_fp));
         w->edt_fp->selectAll();
-        frame->EditCopy(nullptr);
+        frame->EditCopyItem->Action()->trigger();
         QCOMPARE(QApplication::clipboard()->text(), QString("Harn"));
     }
 
@@ -318,7 +330,7 @@ private slots:
         lanes->selectAll();
         QApplication::clipboard()->setText("3");
         SetCutCopy(true);
-        frame->EditPasteItem->Click();
+        frame->EditPasteItem->Action()->trigger();
         QCOMPARE(lanes->Text(), QString("3"));
         QVERIFY(CutCopyDisabled());
         QVERIFY(dialogs->seen.isEmpty());  // the command checks nothing
@@ -331,7 +343,7 @@ private slots:
         const QString fp = w->edt_fp->Text();
         QApplication::clipboard()->setText("9");
         SetCutCopy(true);
-        frame->EditPaste(nullptr);
+        frame->EditPasteItem->Action()->trigger();
         QCOMPARE(w->edt_fp->Text(), fp);
         QVERIFY(CutCopyDisabled());
     }
@@ -343,8 +355,8 @@ private slots:
         OtherChild("browser");
         QApplication::clipboard()->setText("zz");
         SetCutCopy(true);
-        frame->EditPaste(nullptr);
-        frame->EditCut(nullptr);
+        frame->EditPasteItem->Action()->trigger();
+        frame->EditCutItem->Action()->trigger();
         QVERIFY(CutCopyEnabled());
         QCOMPARE(w->edt_anaman->Text(), QString("abc"));
         QCOMPARE(QApplication::clipboard()->text(), QString("zz"));
@@ -372,7 +384,7 @@ private slots:
         MakeFrame();
         TForm* a = OtherChild("a");
         TForm* b = OtherChild("b");
-        frame->WindowTitleHor->Click();
+        frame->WindowTitleHor->Action()->trigger();
         QCOMPARE(frame->TileMode, tbHorizontal);
         QList<QRect> r{Geometry(a), Geometry(b)};
         std::sort(r.begin(), r.end(), [](const QRect& x, const QRect& y) { return x.top() < y.top(); });
@@ -390,7 +402,7 @@ private slots:
         TForm* b = OtherChild("b");
         frame->TileMode = tbVertical;
         const QRect ga = Geometry(a), gb = Geometry(b);
-        frame->WindowTitleHor->Click();
+        frame->WindowTitleHor->Action()->trigger();
         QCOMPARE(frame->TileMode, tbVertical);
         QCOMPARE(Geometry(a), ga);
         QCOMPARE(Geometry(b), gb);
@@ -400,8 +412,8 @@ private slots:
         MakeFrame();
         TForm* a = OtherChild("a");
         TForm* b = OtherChild("b");
-        frame->WindowTitleVerClick(nullptr);
-        frame->WindowCascadeItem->Click();
+        frame->WindowTitleVer->Action()->trigger();
+        frame->WindowCascadeItem->Action()->trigger();
         const QRect ra = Geometry(a), rb = Geometry(b);
         QVERIFY(ra.topLeft() != rb.topLeft());
         QCOMPARE(qAbs(ra.left() - rb.left()) > 0, true);
@@ -428,19 +440,26 @@ private slots:
 
     // ---- View commands ----------------------------------------------------
 
+    // The View items are chosen through their menu actions: Qt flips a
+    // checkable action's mark before the handler reads it.
+    void view_toolbarGoesAndComesBackAsItWas_data() { Editions(); }
     void view_toolbarGoesAndComesBackAsItWas() {
+        QFETCH(bool, velmore);
+        if (velmore) core::setEdition(core::EditionId::Velmore);
         MakeFrame();
         NewWindow();
         QVERIFY(frame->ViewToolbar->Checked());
         frame->sbtn_undo->SetEnabled(false);
         frame->sbtn_save->SetEnabled(true);
-        frame->ViewToolbar->Click();
+        frame->ViewToolbar->Action()->trigger();
         QVERIFY(!frame->ViewToolbar->Checked());
+        QVERIFY(!frame->ViewToolbar->Action()->isChecked());
         QVERIFY(!frame->SpeedBar->Visible());
         QVERIFY(!frame->SpeedBar->Enabled());
         QVERIFY(!frame->sbtn_save->isVisible());
-        frame->ViewToolbar->Click();
+        frame->ViewToolbar->Action()->trigger();
         QVERIFY(frame->ViewToolbar->Checked());
+        QVERIFY(frame->ViewToolbar->Action()->isChecked());
         QVERIFY(frame->SpeedBar->Visible());
         QVERIFY(frame->SpeedBar->Enabled());
         QVERIFY(frame->sbtn_save->Enabled());
@@ -449,17 +468,22 @@ private slots:
         QVERIFY(!frame->cbo_url->Visible());  // put away before, still put away
     }
 
+    void view_statusBarTakesTheProgressBarAlong_data() { Editions(); }
     void view_statusBarTakesTheProgressBarAlong() {
+        QFETCH(bool, velmore);
+        if (velmore) core::setEdition(core::EditionId::Velmore);
         MakeFrame();
         QVERIFY(frame->ViewStatusbar->Checked());
         QVERIFY(frame->StatusProgress->isVisible());
-        frame->ViewStatusbar->Click();
+        frame->ViewStatusbar->Action()->trigger();
         QVERIFY(!frame->ViewStatusbar->Checked());
+        QVERIFY(!frame->ViewStatusbar->Action()->isChecked());
         QVERIFY(!frame->StatusLine->Visible());
         QVERIFY(!frame->StatusLine->Enabled());
         QVERIFY(!frame->StatusProgress->isVisible());
-        frame->ViewStatusbarClick(nullptr);
+        frame->ViewStatusbar->Action()->trigger();
         QVERIFY(frame->ViewStatusbar->Checked());
+        QVERIFY(frame->ViewStatusbar->Action()->isChecked());
         QVERIFY(frame->StatusLine->Visible());
         QVERIFY(frame->StatusProgress->isVisible());
     }

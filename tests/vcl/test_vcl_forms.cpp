@@ -82,6 +82,32 @@ private slots:
         app->MainForm = nullptr;
         delete frame;
     }
+
+    // The frame window hides and shows its child's widget when it maximises,
+    // restores or minimises it; none of that is the form being shown.
+    void mdiChild_onShowOnlyWhenTheFormIsShown() {
+        auto* frame = new TForm(app.get(), fsMDIForm);
+        app->MainForm = frame;
+        frame->resize(800, 600);
+        frame->Show();
+        auto* child = new TForm(app.get(), fsMDIChild);
+        child->resize(300, 200);
+        int shows = 0;
+        child->OnShow = [&](TObject*) { ++shows; };
+        child->Show();
+        QCOMPARE(shows, 1);
+        for (TWindowState s : {wsMaximized, wsNormal, wsMinimized, wsNormal, wsMaximized, wsNormal})
+            child->SetWindowState(s);
+        QCOMPARE(shows, 1);
+        QCOMPARE(child->WindowState(), wsNormal);
+        // Its normal size is the form's own, inside its title bar and frame.
+        QCOMPARE(child->size(), QSize(300, 200));
+        child->Hide();
+        child->Show();
+        QCOMPARE(shows, 2);
+        app->MainForm = nullptr;
+        delete frame;
+    }
 };
 
 RB_GUI_TEST_MAIN(TestVclForms)

@@ -1,7 +1,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/testenv.h"
 #include "vcl/application.h"
-#include "vcl/chmfile.h"
+#include "helpreader/chmfile.h"
 #include "vcl/htmlhelp.h"
 
 #include <QFile>
@@ -14,6 +14,8 @@
 #include <memory>
 
 using namespace vcl;
+using helpreader::ChmFile;
+using helpreader::ParseSitemap;
 
 class TestVclHelp : public QObject {
     Q_OBJECT

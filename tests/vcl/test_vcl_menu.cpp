@@ -1,10 +1,13 @@
 #include "support/scripted_dialogs.h"
 #include "support/testenv.h"
 #include "vcl/application.h"
+#include "vcl/edit.h"
+#include "vcl/groupbox.h"
 #include "vcl/form.h"
 #include "vcl/menu.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMdiArea>
@@ -98,6 +101,94 @@ private slots:
         QTest::keyClick(f, Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(clicks, 1);
         delete f;
+    }
+
+    // Choosing a checked item runs its handler with the mark as it was; the
+    // mark changes only when the handler sets it.
+    void checkedItem_markFollowsItsHandlerOnly_data() {
+        QTest::addColumn<bool>("handlerFlips");
+        QTest::newRow("handler flips the mark") << true;
+        QTest::newRow("handler leaves the mark") << false;
+    }
+    void checkedItem_markFollowsItsHandlerOnly() {
+        QFETCH(bool, handlerFlips);
+        auto f = std::make_unique<TForm>(app.get());
+        auto* view = MakeItem(f.get(), "&View");
+        auto* bar = MakeItem(f.get(), "&Toolbar");
+        view->Add(bar);
+        bar->SetChecked(true);
+        QList<bool> seen;
+        bar->OnClick = [&](TObject*) {
+            seen << bar->Checked();
+            if (handlerFlips) bar->SetChecked(!bar->Checked());
+        };
+        bar->Action()->trigger();
+        bar->Action()->trigger();
+        QCOMPARE(seen, handlerFlips ? (QList<bool>{true, false}) : (QList<bool>{true, true}));
+        QCOMPARE(bar->Checked(), true);
+        QCOMPARE(bar->Action()->isChecked(), true);  // what the menu draws
+    }
+
+    // Inside an MDI child the frame's menu shortcut comes before the focused
+    // edit box's own key; a disabled item swallows its key. A box on the
+    // frame itself and a box of a separate window keep their own keys.
+    void childShortcut_comesBeforeTheFocusedBoxsOwnKey() {
+        auto* frame = new TForm(app.get(), fsMDIForm);
+        app->MainForm = frame;
+        frame->resize(800, 600);
+        auto* fm = new TMainMenu(frame);
+        auto* edit = MakeItem(frame, "&Edit");
+        auto* undo = MakeItem(frame, "&Undo");
+        undo->SetShortCut(ShortCut('Z', TShiftFlag::Ctrl));
+        auto* paste = MakeItem(frame, "&Paste");
+        paste->SetShortCut(ShortCut('V', TShiftFlag::Ctrl));
+        paste->SetEnabled(false);
+        int undos = 0;
+        undo->OnClick = [&](TObject*) { ++undos; };
+        edit->Add(undo);
+        edit->Add(paste);
+        fm->Add(edit);
+        frame->SetMenu(fm);
+        auto* onFrame = new TEdit(frame);
+        auto* bar = new TPanel(frame);
+        onFrame->SetParent(bar);
+        frame->AddTopBar(bar);
+        frame->Show();
+        QVERIFY(QTest::qWaitForWindowActive(frame));
+        auto* child = new TForm(app.get(), fsMDIChild);
+        auto* box = new TEdit(child);
+        box->SetParent(child);
+        child->Show();
+        QApplication::clipboard()->setText("pasted");
+
+        auto press = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k, Qt::ControlModifier); };
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        QTest::keyClicks(box, "abc");
+        press(Qt::Key_Z);
+        QCOMPARE(undos, 1);
+        QCOMPARE(box->Text(), QString("abc"));
+        press(Qt::Key_V);
+        QCOMPARE(box->Text(), QString("abc"));
+
+        onFrame->setFocus();
+        QTRY_VERIFY(onFrame->hasFocus());
+        press(Qt::Key_V);
+        QCOMPARE(onFrame->Text(), QString("pasted"));
+
+        auto* other = new TForm(app.get());
+        auto* single = new TEdit(other);
+        single->SetParent(other);
+        other->Show();
+        QVERIFY(QTest::qWaitForWindowActive(other));
+        single->setFocus();
+        QTRY_VERIFY(single->hasFocus());
+        press(Qt::Key_V);
+        QCOMPARE(single->Text(), QString("pasted"));
+        QCOMPARE(undos, 1);
+        delete other;
+        app->MainForm = nullptr;
+        delete frame;
     }
 
     void mdiChildMenu_mergedByGroupIndexWhileActive() {

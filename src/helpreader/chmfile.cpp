@@ -1,11 +1,11 @@
-#include "vcl/chmfile.h"
+#include "helpreader/chmfile.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <chm_lib.h>
 #include <cstring>
 
-namespace vcl {
+namespace helpreader {
 
 namespace {
 
@@ -152,6 +152,19 @@ QString ChmFile::TopicForContext(std::uint32_t id) const {
     return QString();
 }
 
+QHash<std::uint32_t, QString> ChmFile::ContextMap(int limit) const {
+    QHash<std::uint32_t, QString> map;
+    const QByteArray ivb = Read(QStringLiteral("/#IVB"));
+    if (ivb.size() < 4) return map;
+    const QByteArray strings = Read(QStringLiteral("/#STRINGS"));
+    const int size = int(qMin<std::uint32_t>(Le32(ivb, 0), std::uint32_t(ivb.size() - 4)));
+    for (int at = 4; at + 8 <= 4 + size && map.size() < limit; at += 8) {
+        const std::uint32_t id = Le32(ivb, at);
+        if (!map.contains(id)) map.insert(id, ResolveTopic(CString(strings, int(Le32(ivb, at + 4)))));
+    }
+    return map;
+}
+
 QString ChmFile::ResolveTopic(const QString& name) const {
     // chmcmd writes the topic's name as it found the file on disk at
     // compile time (a full path of the build machine), other compilers the
@@ -213,4 +226,4 @@ QVector<ChmSitemapEntry> ParseSitemap(const QByteArray& html) {
     return out;
 }
 
-}  // namespace vcl
+}  // namespace helpreader

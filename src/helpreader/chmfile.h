@@ -1,16 +1,19 @@
 #pragma once
 // ChmFile: reads a compiled HTML Help file (.chm) through chmlib: its
 // objects (topics, pictures, style sheets), its title and default topic, the
-// contents and index sitemaps, and the context-id map of F1 help.
+// contents and index sitemaps, and the context-id map of F1 help. chmlib is
+// not safe on a damaged file, so this runs only inside the help reader's own
+// process, never in the programs.
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QVector>
 #include <cstdint>
 
 struct chmFile;
 
-namespace vcl {
+namespace helpreader {
 
 struct ChmSitemapEntry {
     QString name;
@@ -41,6 +44,9 @@ public:
     // The topic mapped to a context id ([MAP] and [ALIAS] of the project),
     // or an empty text when the id is not mapped.
     QString TopicForContext(std::uint32_t id) const;
+    // Every mapped context id with its topic (the first mapping of an id
+    // counts), at most `limit` of them.
+    QHash<std::uint32_t, QString> ContextMap(int limit) const;
 
 private:
     void ReadSystem();
@@ -57,4 +63,4 @@ private:
 // Parses the sitemap format of contents (.hhc) and index (.hhk) files.
 QVector<ChmSitemapEntry> ParseSitemap(const QByteArray& html);
 
-}  // namespace vcl
+}  // namespace helpreader
