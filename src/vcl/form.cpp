@@ -41,7 +41,11 @@ TForm::TForm(TComponent* owner, TFormStyle style) : QMainWindow(), TControl(owne
         mdiArea_->viewport()->installEventFilter(this);
         RouteChildShortcutsToMenu(this);
         connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
-            if (w && !w->isMaximized()) {
+            // Only a change of the active child the user asked for: Tile and
+            // Cascade restore the children one by one, which activates them.
+            const bool changed = w != lastActive_;
+            lastActive_ = w;
+            if (w && changed && !arranging_ && !w->isMaximized()) {
                 const auto list = mdiArea_->subWindowList();
                 if (std::any_of(list.cbegin(), list.cend(), [w](QMdiSubWindow* other) {
                         return other != w && other->isVisible() && other->isMaximized();
