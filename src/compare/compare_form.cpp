@@ -133,20 +133,35 @@ void TCompareForm::CreateDesign() {
     btn_Print->SetCaption(tx("compare.btn_Print"));
     btn_Print->OnClick = [this](TObject* s) { btn_PrintClick(s); };
 
-    // STEP 3: the report, in a browser control filling the box.
+    // STEP 3: the report, in a browser control filling the box (made when
+    // the window is first shown, see CreateBrowser).
     gbox_result = Make<TGroupBox>(this, this, "gbox_result", 8, 420, 665, 313);
     gbox_result->SetCaption(tx("compare.gbox_result"));
-    WebBrowser1 = new TWebBrowser(this);
-    WebBrowser1->Name = QStringLiteral("WebBrowser1");
     auto* fill = new QVBoxLayout(gbox_result);
     fill->setContentsMargins(4, 4, 4, 4);
-    fill->addWidget(WebBrowser1);
 
     OpenDialog = new TOpenDialog(this);
     OpenDialog->Name = QStringLiteral("OpenDialog");
     OpenDialog->DefaultExt = QStringLiteral("ROF");
     OpenDialog->Filter = tx("compare.openFilter");
     OpenDialog->Options = TOpenOptions(ofHideReadOnly) | ofPathMustExist | ofFileMustExist | ofEnableSizing;
+}
+
+void TCompareForm::CreateBrowser() {
+    // The first browser control of a run starts the web engine and its
+    // helper processes, which would hold up the program's start by as much
+    // as the rest of it. The window is made at start-up but seen only on
+    // the Compare command, so its control waits for the first showing; it
+    // is blank then, as it would have been since start-up.
+    if (WebBrowser1) return;
+    WebBrowser1 = new TWebBrowser(this);
+    WebBrowser1->Name = QStringLiteral("WebBrowser1");
+    gbox_result->layout()->addWidget(WebBrowser1);
+}
+
+void TCompareForm::showEvent(QShowEvent* e) {
+    CreateBrowser();
+    TForm::showEvent(e);
 }
 
 void TCompareForm::btn_selectallClick(TObject*) {

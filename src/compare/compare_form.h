@@ -3,10 +3,10 @@
 // with a file box and a browse button that reads a project file into the
 // slot; 26 display check boxes that choose the report's blocks; the buttons
 // that tick all or none of them, write the comparison report and print it;
-// and the window's own browser control that shows the report. Created once
-// at start-up (roundabout edition only) and shown modally by the frame's
-// Compare command; it keeps its files, slots, ticks and report between
-// showings.
+// and the window's own browser control that shows the report, made when the
+// window is first shown. Created once at start-up (roundabout edition only)
+// and shown modally by the frame's Compare command; it keeps its files,
+// slots, ticks and report between showings.
 
 #include "compare/case_slot.h"
 #include "compare/compare_report.h"
@@ -44,7 +44,8 @@ public:
     vcl::TGroupBox* gbox_select_parameter;
     vcl::TButton *btn_selectall, *btn_selectnone, *btn_compare, *btn_Print;
     vcl::TGroupBox* gbox_result;
-    vcl::TWebBrowser* WebBrowser1;
+    // Made when the window is first shown (nullptr until then).
+    vcl::TWebBrowser* WebBrowser1 = nullptr;
     vcl::TOpenDialog* OpenDialog;
     vcl::TCheckBox *chk_icnum, *chk_median, *chk_position, *chk_fp, *chk_lannum, *chk_lanwidth, *chk_grad,
         *chk_fw, *chk_fg, *chk_phf, *chk_pconflict, *chk_tflow, *chk_Vn, *chk_Vw, *chk_V, *chk_r, *chk_fR,
@@ -81,8 +82,12 @@ public:
     // Whether slot 1, 2, 3 is chosen (its file box is not empty).
     ChosenCases Chosen() const;
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     void CreateDesign();
+    void CreateBrowser();
     void BrowseFor(int slot);
 };
 

@@ -52,10 +52,12 @@ void TCompareForm::btn_compareClick(TObject*) {
     // per-index block: the file keeps the lines before it and the browser
     // keeps its page.
     WriteCompareReport(ReportFileName, Slots, chosen, Ticks(), Logos());
+    CreateBrowser();
     WebBrowser1->Navigate(QUrl::fromLocalFile(ReportFileName).toString(QUrl::FullyEncoded));
 }
 
 void TCompareForm::btn_PrintClick(TObject*) {
+    CreateBrowser();
     WebBrowser1->ExecWB(vcl::OLECMDID_PRINT, vcl::OLECMDEXECOPT_PROMPTUSER);
 }
 

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace vcl {
 
@@ -26,6 +27,13 @@ TForm::TForm(TComponent* owner, TFormStyle style) : QMainWindow(), TControl(owne
         mdiArea_ = new QMdiArea(holder);
         mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        // Qt's own way of keeping the active child maximised restores every
+        // other maximised child when one is activated, and each restored
+        // child is shown, activated and maximised again in turn: the work of
+        // a new window grew with the windows already open. The children stay
+        // as they are instead, and the newly active child is maximised here
+        // when a maximised child is open, as Qt would do.
+        mdiArea_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
         frameLayout_->addWidget(mdiArea_, 1);
         setCentralWidget(holder);
         client_ = mdiArea_;
@@ -33,6 +41,17 @@ TForm::TForm(TComponent* owner, TFormStyle style) : QMainWindow(), TControl(owne
         mdiArea_->viewport()->installEventFilter(this);
         RouteChildShortcutsToMenu(this);
         connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
+            // Only a change of the active child the user asked for: Tile and
+            // Cascade restore the children one by one, which activates them.
+            const bool changed = w != lastActive_;
+            lastActive_ = w;
+            if (w && changed && !arranging_ && !w->isMaximized()) {
+                const auto list = mdiArea_->subWindowList();
+                if (std::any_of(list.cbegin(), list.cend(), [w](QMdiSubWindow* other) {
+                        return other != w && other->isVisible() && other->isMaximized();
+                    }))
+                    w->showMaximized();
+            }
             RebuildMenuBar();
             if (!w) return;
             if (auto* child = dynamic_cast<TForm*>(w->widget()))

@@ -7,6 +7,7 @@
 #include "vcl/control.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 
 class QMdiArea;
@@ -108,6 +109,8 @@ private:
     QWidget* client_ = nullptr;
     QMdiArea* mdiArea_ = nullptr;
     QMdiSubWindow* subWindow_ = nullptr;
+    QPointer<QMdiSubWindow> lastActive_;  // MDI frame: the child active last
+    bool arranging_ = false;              // MDI frame: in Tile or Cascade
     int modalResult_ = mrNone;
     bool inModalLoop_ = false;
     bool paintPending_ = false;

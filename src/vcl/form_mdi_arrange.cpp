@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QLayout>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <algorithm>
@@ -125,6 +126,7 @@ void TForm::PlaceAsNewChild(QSize designed) {
 
 void TForm::Tile() {
     if (!mdiArea_) return;
+    const QScopedValueRollback<bool> arranging(arranging_, true);
     const QList<QMdiSubWindow*> children = ShownChildren(mdiArea_);
     QList<QMdiSubWindow*> windows = RestoredWindows(children);
     const QRect area = AreaAboveIcons(mdiArea_, children);
@@ -150,6 +152,7 @@ void TForm::Tile() {
 
 void TForm::Cascade() {
     if (!mdiArea_) return;
+    const QScopedValueRollback<bool> arranging(arranging_, true);
     const QList<QMdiSubWindow*> children = ShownChildren(mdiArea_);
     const QList<QMdiSubWindow*> windows = RestoredWindows(children);
     const QRect area = AreaAboveIcons(mdiArea_, children);

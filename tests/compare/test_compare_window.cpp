@@ -13,6 +13,7 @@
 #include "vcl/button.h"
 #include "vcl/checkbox.h"
 #include "vcl/edit.h"
+#include "vcl/groupbox.h"
 #include "vcl/webbrowser.h"
 
 #include <QDir>
@@ -270,6 +271,33 @@ private slots:
         QCOMPARE(form->Slots[0].LegTotals[1], QString("760"));  // line 40
         QCOMPARE(form->Slots[0].LegTotals[2], QString());
         QCOMPARE(form->Slots[0].RoundaboutResults[2], QString());
+    }
+
+    void browserControl_madeAtFirstShowing_blank() {
+        // Made at start-up, the window starts no web engine until it is seen.
+        auto* unseen = new TCompareForm(app.get());
+        QVERIFY(!unseen->WebBrowser1);
+        QVERIFY(unseen->findChildren<QWebEngineView*>().isEmpty());
+        unseen->Show();
+        QVERIFY(unseen->WebBrowser1);
+        QCOMPARE(unseen->findChildren<QWebEngineView*>().size(), 1);
+        QCOMPARE(unseen->WebBrowser1->parentWidget(), static_cast<QWidget*>(unseen->gbox_result));
+        QVERIFY(QTest::qWaitFor([&] { return unseen->WebBrowser1->height() > 0; }, 5000));
+        QCOMPARE(unseen->WebBrowser1->LocationURL(), QString());
+    }
+
+    void compare_reportStillShownAfterShowingAgain() {
+        Browse(1, CopyAs("cmp_case_3.ROF", "a.ROF"));
+        Tick(form->chk_icnum);
+        QTest::mouseClick(form->btn_compare, Qt::LeftButton);
+        const QString url = QUrl::fromLocalFile(form->ReportFileName).toString(QUrl::FullyEncoded);
+        QVERIFY(QTest::qWaitFor([&] { return form->WebBrowser1->LocationURL() == url; }, 30000));
+        TWebBrowser* shown = form->WebBrowser1;
+        form->Hide();
+        form->Show();
+        QCOMPARE(form->WebBrowser1, shown);
+        QCOMPARE(form->findChildren<QWebEngineView*>().size(), 1);
+        QCOMPARE(form->WebBrowser1->LocationURL(), url);
     }
 
     void selectAllThenNone() {
