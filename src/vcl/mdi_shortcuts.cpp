@@ -29,12 +29,6 @@ QAction* FindShortcut(const QList<QAction*>& actions, const QKeySequence& key) {
     return nullptr;
 }
 
-// The application's event filter sees the objects of every library. Qt
-// WebEngine's input item (RenderWidgetHostViewQtDelegateItem) is built
-// without RTTI, so UBSan's vptr check cannot tell its type and reports any
-// member call on it; this call needs nothing beyond QObject itself.
-__attribute__((no_sanitize("vptr"))) bool IsWidget(const QObject* o) { return o->isWidgetType(); }
-
 class ChildShortcutRouter : public QObject {
 public:
     explicit ChildShortcutRouter(TForm* frame) : QObject(frame), frame_(frame), area_(frame->MdiArea()) {
@@ -44,7 +38,13 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress) return false;
-        if (!area_ || !IsWidget(o) || !InsideChild(static_cast<QWidget*>(o))) return false;
+        // The key goes first to the focus widget; the copies handed on to
+        // its parents or to the items inside it (Qt WebEngine's input item,
+        // built without type information) are left alone. The receiver is
+        // only compared, never called, so objects of other libraries are
+        // never asked anything.
+        QWidget* focus = QApplication::focusWidget();
+        if (!area_ || !focus || o != focus || !InsideChild(focus)) return false;
         auto* key = static_cast<QKeyEvent*>(e);
         const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
         QAction* item = FindShortcut(frame_->menuBar()->actions(), pressed);
