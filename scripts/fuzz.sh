@@ -27,6 +27,9 @@ corpus="build-fuzz/corpus/$target"
 findings="build-fuzz/findings/$target"
 mkdir -p "$corpus" "$findings"
 cp -n tests/fuzz/corpus/"$target"/* "$corpus"/ 2>/dev/null || true
+# Scratch files of the targets stay in the build folder, whatever way a run ends.
+export TMPDIR="$PWD/build-fuzz/tmp"
+mkdir -p "$TMPDIR"
 # The same options and suppressions as the sanitizer test run.
 source tests/sanitize/options.sh
 exec "build-fuzz/fuzz/$target" "$corpus" -max_total_time=$(( minutes * 60 )) -timeout=10 -rss_limit_mb=2048 \

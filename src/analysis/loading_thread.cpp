@@ -29,6 +29,10 @@ void StopAllAtExit() {
         t->Terminate();
         t->WaitFor();
     }
+    // A thread frees itself from the application's queue, which no longer
+    // runs: what is left is freed here (the queued deletions go with the
+    // application object).
+    for (TMyThread* t : live) delete t;
 }
 
 }  // namespace

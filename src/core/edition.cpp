@@ -74,6 +74,13 @@ const Edition& edition() {
     return *g_edition;
 }
 
-void setEdition(EditionId id) { g_edition = std::make_unique<Edition>(id); }
+void setEdition(EditionId id) {
+    // The texts are compiled in and never change: each edition reads them
+    // once, and a switch (tests, fuzzing) shares them.
+    static std::unique_ptr<Edition> read[2];
+    std::unique_ptr<Edition>& e = read[id == EditionId::Roundabout ? 0 : 1];
+    if (!e) e = std::make_unique<Edition>(id);
+    g_edition = std::make_unique<Edition>(*e);
+}
 
 }  // namespace core

@@ -29,6 +29,12 @@ QAction* FindShortcut(const QList<QAction*>& actions, const QKeySequence& key) {
     return nullptr;
 }
 
+// The application's event filter sees the objects of every library. Qt
+// WebEngine's input item (RenderWidgetHostViewQtDelegateItem) is built
+// without RTTI, so UBSan's vptr check cannot tell its type and reports any
+// member call on it; this call needs nothing beyond QObject itself.
+__attribute__((no_sanitize("vptr"))) bool IsWidget(const QObject* o) { return o->isWidgetType(); }
+
 class ChildShortcutRouter : public QObject {
 public:
     explicit ChildShortcutRouter(TForm* frame) : QObject(frame), frame_(frame), area_(frame->MdiArea()) {
@@ -38,7 +44,7 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress) return false;
-        if (!area_ || !o->isWidgetType() || !InsideChild(static_cast<QWidget*>(o))) return false;
+        if (!area_ || !IsWidget(o) || !InsideChild(static_cast<QWidget*>(o))) return false;
         auto* key = static_cast<QKeyEvent*>(e);
         const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
         QAction* item = FindShortcut(frame_->menuBar()->actions(), pressed);

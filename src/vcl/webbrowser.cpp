@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QWebEnginePage>
+#include <QTimer>
 #include <QWebEngineSettings>
 #include <unistd.h>
 
@@ -111,6 +112,18 @@ protected:
 TWebBrowser::TWebBrowser(TComponent* owner) : QWebEngineView(), TControl(owner, this) {
     setPage(new BrowserPage(this));
     settings()->setDefaultTextEncoding(QStringLiteral("utf-8"));
+    // A renderer that crashed or was killed (out of memory, say) leaves the
+    // page blank, with no way back but a new navigation: the page is loaded
+    // again in a new renderer; one that brings its renderer down again
+    // within 5 s stays blank until the next navigation.
+    connect(page(), &QWebEnginePage::renderProcessTerminated, this,
+            [this](QWebEnginePage::RenderProcessTerminationStatus status, int) {
+                busy_ = false;
+                if (status == QWebEnginePage::NormalTerminationStatus) return;
+                if (lastRecovery_.isValid() && lastRecovery_.elapsed() < 5000) return;
+                lastRecovery_.start();
+                QTimer::singleShot(0, this, [this] { reload(); });
+            });
     connect(this, &QWebEngineView::loadStarted, this, [this] { busy_ = true; });
     connect(this, &QWebEngineView::loadFinished, this, [this](bool) { busy_ = false; });
 }

@@ -7,6 +7,7 @@
 
 #include "vcl/control.h"
 
+#include <QElapsedTimer>
 #include <QUrl>
 #include <QWebEngineView>
 
@@ -55,6 +56,7 @@ private:
     void PrintWithDialog();
     void SaveAs();
     bool busy_ = false;
+    QElapsedTimer lastRecovery_;  // the last reload after a lost renderer
 };
 
 }  // namespace vcl

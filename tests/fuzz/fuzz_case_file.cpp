@@ -107,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // Only the analysis window saves, with 3 to 7 legs.
     if (stopped || !v.complete() || v.legs < MinLegs) return 0;
-    AnalysisSheet sheet;
+    AnalysisSheet sheet = fuzz::NewWindowSheet();
     FillSheet(v, sheet);
     const QString again = fuzz::ScratchPath("case-again.ROF");
     const SaveResult saved = WriteProjectFile(sheet, again);

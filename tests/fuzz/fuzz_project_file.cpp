@@ -26,7 +26,9 @@ void CheckReport(const AnalysisSheet& sheet) {
     } catch (const EConvertError&) {
         return;  // a leg count that is no number: the report stops, as it always did
     }
-    neutral = AnalysisReportHtml(fuzz::NeutralSheet(sheet), ReportLogos{});
+    // Texts without special characters are their own neutral texts.
+    const AnalysisSheet n = fuzz::NeutralSheet(sheet);
+    neutral = fuzz::SameTexts(n, sheet) ? report : AnalysisReportHtml(n, ReportLogos{});
     fuzz::CheckSameMarkup(report, neutral);
 }
 
@@ -41,7 +43,7 @@ void ReadIn(EditionId id, const QString& path, qsizetype size) {
     FUZZ_CHECK(v.valuesRead <= std::max(HeaderLines, v.formatLines + 0));
 
     // A new window's values, then what the file holds.
-    AnalysisSheet sheet;
+    AnalysisSheet sheet = fuzz::NewWindowSheet();
     bool stopped = false;
     try {
         FillSheet(v, sheet);
@@ -58,7 +60,7 @@ void ReadIn(EditionId id, const QString& path, qsizetype size) {
     ProjectValues v2;
     FUZZ_CHECK(ReadProjectValues(again, v2));
     FUZZ_CHECK(v2.complete(), QStringLiteral("read %1 of %2 values").arg(v2.valuesRead).arg(v2.formatLines));
-    AnalysisSheet sheet2;
+    AnalysisSheet sheet2 = fuzz::NewWindowSheet();
     FillSheet(v2, sheet2);
     fuzz::CheckSameSheet(sheet, sheet2);
 }

@@ -39,6 +39,12 @@ QString Neutral(const QString& text) {
     return out;
 }
 
+core::AnalysisSheet NewWindowSheet() {
+    core::AnalysisSheet s;
+    s.positionText = core::tx(QStringLiteral("project.areaType%1").arg(s.position));
+    return s;
+}
+
 QList<QString*> SheetTexts(core::AnalysisSheet& s) {
     QList<QString*> out{&s.title, &s.anaman,   &s.compan, &s.anatime,     &s.FD,  &s.OD,
                         &s.jurisdict, &s.anayear, &s.prodescript, &s.icnum, &s.positionText,
@@ -58,6 +64,14 @@ core::AnalysisSheet NeutralSheet(const core::AnalysisSheet& s) {
     core::AnalysisSheet n = s;
     for (QString* t : SheetTexts(n)) *t = Neutral(*t);
     return n;
+}
+
+bool SameTexts(const core::AnalysisSheet& a, const core::AnalysisSheet& b) {
+    core::AnalysisSheet x = a, y = b;
+    const QList<QString*> ta = SheetTexts(x), tb = SheetTexts(y);
+    for (qsizetype i = 0; i < ta.size(); ++i)
+        if (*ta[i] != *tb[i]) return false;
+    return true;
 }
 
 namespace {

@@ -28,9 +28,14 @@ void UseEdition(core::EditionId id);
 // '&', '"', '\'') replaced by a harmless one.
 QString Neutral(const QString& text);
 
+// The sheet of a new analysis window: the defaults, the area-type box
+// showing its item's text.
+core::AnalysisSheet NewWindowSheet();
+
 // Every text of a sheet, in a fixed order.
 QList<QString*> SheetTexts(core::AnalysisSheet& s);
 core::AnalysisSheet NeutralSheet(const core::AnalysisSheet& s);
+bool SameTexts(const core::AnalysisSheet& a, const core::AnalysisSheet& b);
 
 // Whether a report written from texts of a file has exactly the markup of the
 // same report written from the neutral texts: the same tags in the same

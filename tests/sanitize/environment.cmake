@@ -5,3 +5,5 @@ foreach(_l IN LISTS _rb_lines)
   string(REPLACE "@DIR@" "${CMAKE_CURRENT_LIST_DIR}" _l "${_l}")
   list(APPEND RB_SANITIZER_ENV "${_l}")
 endforeach()
+# A change of the options reconfigures.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/options.txt)
