@@ -1,4 +1,5 @@
 #include "vcl/dialogs.h"
+#include "vcl/window_title.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -22,7 +23,7 @@ DialogService* g_service = nullptr;
 
 DialogAnswer RealMessageBox(const DialogRequest& r) {
     QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(r.caption);
+    box.setWindowTitle(AsPlainWindowTitle(r.caption));
     box.setText(r.text);
     switch (r.flags & MB_ICONMASK) {
         case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;

@@ -5,6 +5,7 @@
 // OnClose with its action); ShowModal goes through the dialog service.
 
 #include "vcl/control.h"
+#include "vcl/window_title.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -31,8 +32,8 @@ public:
     ~TForm() override;
 
     TFormStyle FormStyle() const { return style_; }
-    QString Caption() const { return windowTitle(); }
-    void SetCaption(const QString& c) { setWindowTitle(c); }
+    QString Caption() const { return FromPlainWindowTitle(windowTitle()); }
+    void SetCaption(const QString& c) { setWindowTitle(AsPlainWindowTitle(c)); }
     QWidget* ClientWidget() const override { return client_; }
     int ClientWidth() const;
     int ClientHeight() const;

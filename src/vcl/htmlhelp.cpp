@@ -1,4 +1,5 @@
 #include "vcl/htmlhelp.h"
+#include "vcl/window_title.h"
 
 #include "core/edition.h"
 #include "core/help_file.h"
@@ -117,11 +118,11 @@ bool THelpWindow::LoadFile(const QString& path) {
     browser_->clear();
     if (!QFileInfo(full).isFile() || !chm_->Open(full)) {
         chm_->Close();
-        setWindowTitle(QFileInfo(path).fileName());
+        setWindowTitle(AsPlainWindowTitle(QFileInfo(path).fileName()));
         ShowError(core::tx(QStringLiteral("help.error.file")).arg(path));
         return false;
     }
-    setWindowTitle(chm_->Title().isEmpty() ? QFileInfo(path).completeBaseName() : chm_->Title());
+    setWindowTitle(AsPlainWindowTitle(chm_->Title().isEmpty() ? QFileInfo(path).completeBaseName() : chm_->Title()));
     QVector<QTreeWidgetItem*> parents;
     for (const core::HelpEntry& e : chm_->Contents()) {
         const int level = qMin(e.level, int(parents.size()));

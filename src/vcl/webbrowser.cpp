@@ -128,6 +128,19 @@ TWebBrowser::TWebBrowser(TComponent* owner) : QWebEngineView(), TControl(owner, 
     connect(this, &QWebEngineView::loadFinished, this, [this](bool) { busy_ = false; });
 }
 
+bool TWebBrowser::focusNextPrevChild(bool next) {
+    // The page hands the focus on to the window (a tab past its last link,
+    // or a newly loaded page that had the focus and holds nothing to take
+    // it) also when this view lost the focus meanwhile, as it does when
+    // another MDI child was opened while the page was loading. Passed on
+    // then, the focus would land in this view's window and the MDI area
+    // would make that window active again, over the one the user is in.
+    // Only the focus this view holds is passed on.
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus || (focus != this && !isAncestorOf(focus))) return false;
+    return QWebEngineView::focusNextPrevChild(next);
+}
+
 void TWebBrowser::Navigate(const QString& target) {
     const QUrl u = NavigationUrl(target);
     if (u.isValid()) load(u);

@@ -48,6 +48,9 @@ public:
     // OLECMDID_PRINTPREVIEW, OLECMDID_PRINT or OLECMDID_SAVEAS; others do nothing.
     void ExecWB(int cmd, int opt);
 
+protected:
+    bool focusNextPrevChild(bool next) override;
+
 private:
     void PrintPreview();
     void PrintWithDialog();

@@ -1,7 +1,8 @@
 // Browser windows in the frame: opening on the home folder (the stand-in for
 // drive C:), the window count and the browser tool bar, the child commands
 // without Preview, the address box and the navigation buttons, the shell's
-// search, and closing (alone, as the last child, with the frame).
+// search, a page ending its load behind a newer window, and closing (alone,
+// as the last child, with the frame).
 #include "core/edition.h"
 #include "frame/main_form.h"
 #include "frame/webshow.h"
@@ -350,6 +351,25 @@ private slots:
         QTest::keyClick(frame->cbo_url, Qt::Key_Return);
         QTRY_COMPARE_WITH_TIMEOUT(b->CWebbrow->LocationURL(), FolderAddress(folder), 20000);
         QCOMPARE(a->CWebbrow->LocationURL(), home);
+    }
+
+    void pageEndingItsLoadBehindANewWindow_leavesTheNewWindowActive() {
+        MakeFrame();
+        TWebshow* a = OpenBrowser();
+        // The user opens a second window the moment the first one shows its
+        // page, before that page has finished loading.
+        QPointer<TWebshow> b;
+        QSignalSpy loaded(a->CWebbrow, &QWebEngineView::loadFinished);
+        connect(a->CWebbrow, &QWebEngineView::urlChanged, this, [&] {
+            if (!b && loaded.isEmpty()) b = OpenBrowser();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(b, 20000);
+        QCOMPARE(frame->ActiveMDIChild(), b.data());
+        QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty() && !a->CWebbrow->Busy(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!b->CWebbrow->Busy() && !b->CWebbrow->url().isEmpty(), 20000);
+        QCOMPARE(frame->ActiveMDIChild(), b.data());
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY2(!focus || !a->isAncestorOf(focus), focus ? focus->metaObject()->className() : "");
     }
 
     void search_startsTheDesktopsSearchTool_data() {

@@ -2,6 +2,8 @@
 // chosen: New brings up its own window maximised and leaves the others as
 // they were (no other window changes state on the way), and a window chosen
 // from the Window menu while a maximised one is open comes up maximised too.
+// A window's caption from data (a project's path) shows as it is, in the
+// title and in the Window menu.
 #include "analysis/chiform.h"
 #include "core/edition.h"
 #include "frame/main_form.h"
@@ -17,6 +19,9 @@
 #include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QWindow>
+#include <QDir>
+#include <QFile>
 #include <memory>
 
 using analysis::TChiForm;
@@ -91,6 +96,38 @@ private slots:
         QCOMPARE(frame->MdiArea()->activeSubWindow(), made->SubWindow());
         QVERIFY(made->SubWindow()->isMaximized());
         for (TChiForm* w : open) QVERIFY2(w->SubWindow()->isMaximized(), qPrintable(w->Caption()));
+    }
+
+    void openedProject_pathWithQtMarks_showsAsItIs_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("modified mark") << "R[*]D.ROF";
+        QTest::newRow("doubled modified mark") << "[*][*]x.ROF";
+        QTest::newRow("accelerator and modified mark") << "R&D [*].ROF";
+    }
+    void openedProject_pathWithQtMarks_showsAsItIs() {
+        QFETCH(QString, name);
+        MakeFrame();
+        const QString path = QDir(rbtest::workDir()).filePath(name);
+        QFile::remove(path);
+        QVERIFY(QFile::copy(rbtest::fixtureDir() + "/cmp_case_3.ROF", path));
+        dialogs->expectFile(DialogKind::OpenFile, path);
+        frame->FileOpenItem->Action()->trigger();
+        auto* w = dynamic_cast<TChiForm*>(frame->ActiveMDIChild());
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), path);
+        // Maximised into the frame, the child's caption joins the frame's
+        // own in the title the desktop shows.
+        w->SubWindow()->showMaximized();
+        QVERIFY2(frame->windowHandle()->title().endsWith(" - [" + path + "]"), qPrintable(frame->windowHandle()->title()));
+        // The Window menu lists it as it is ("&&" in a menu text shows "&").
+        QMenu* menu = frame->WindowMenu->SubMenu();
+        emit menu->aboutToShow();
+        QAction* entry = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->isCheckable() && a->isChecked()) entry = a;
+        QVERIFY(entry);
+        QCOMPARE(entry->text(), "&1 " + QString(path).replace("&", "&&"));
+        QCOMPARE(entry->iconText(), "1 " + path);
     }
 
     void windowList_chosenWindowComesUpMaximised() {
