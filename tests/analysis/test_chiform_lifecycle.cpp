@@ -7,6 +7,7 @@
 #include "core/edition.h"
 #include "core/report_html.h"
 #include "frame/main_form.h"
+#include "support/frame_fixture.h"
 #include "support/scripted_dialogs.h"
 #include "support/testenv.h"
 #include "vcl/application.h"
@@ -26,15 +27,11 @@ using analysis::TChiForm;
 using namespace frame;
 using namespace vcl;
 
-class TestChiFormLifecycle : public QObject {
+class TestChiFormLifecycle : public QObject, public rbtest::FrameFixture {
     Q_OBJECT
-    std::unique_ptr<TApplication> app;
-    std::unique_ptr<rbtest::ScriptedDialogs> dialogs;
-    QPointer<TMainForm> frame;
 
     void MakeFrame() {
-        frame = new TMainForm(app.get());
-        app->MainForm = frame;
+        newFrame();
         frame->Show();
     }
     // A window as the frame's New command makes it, shown and active.
@@ -67,23 +64,12 @@ class TestChiFormLifecycle : public QObject {
 private slots:
     void initTestCase() { rbtest::copyShippedData(); }
     void init() {
-        core::setEdition(core::EditionId::Roundabout);
-        app = std::make_unique<TApplication>();
-        dialogs = std::make_unique<rbtest::ScriptedDialogs>();
-        DisplayHooks hooks;
-        hooks.currentMode = [] { return QSize(1024, 768); };
-        hooks.changeMode = [](int, int) { return true; };
-        SetDisplayHooks(hooks);
+        startFrameTest();
     }
     void cleanup() {
         StopThread();
-        QVERIFY2(dialogs->verify(), qPrintable(dialogs->report()));
-        delete frame;
-        app.reset();
-        dialogs.reset();
-        SetDisplayHooks({});
+        endFrameTest();
         core::SetReportClock({});
-        core::setEdition(core::EditionId::Roundabout);
     }
 
     void loadingThread_stepsTheBar_untilTheFirstPaintStopsIt_data() {

@@ -7,6 +7,7 @@
 #include "frame/edit_targets.h"
 #include "frame/main_form.h"
 #include "frame/webshow.h"
+#include "support/frame_fixture.h"
 #include "support/scripted_dialogs.h"
 #include "support/testenv.h"
 #include "vcl/application.h"
@@ -35,15 +36,11 @@ bool Contains(const std::vector<TEdit*>& v, TEdit* e) { return std::find(v.begin
 
 }  // namespace
 
-class TestFrameCommands : public QObject {
+class TestFrameCommands : public QObject, public rbtest::FrameFixture {
     Q_OBJECT
-    std::unique_ptr<TApplication> app;
-    std::unique_ptr<rbtest::ScriptedDialogs> dialogs;
-    QPointer<TMainForm> frame;
 
     TMainForm* MakeFrame() {
-        frame = new TMainForm(app.get());
-        app->MainForm = frame;
+        newFrame();
         frame->resize(1000, 700);
         frame->Show();
         QApplication::setActiveWindow(frame);
@@ -95,21 +92,10 @@ class TestFrameCommands : public QObject {
 private slots:
     void initTestCase() { rbtest::copyShippedData(); }
     void init() {
-        core::setEdition(core::EditionId::Roundabout);
-        app = std::make_unique<TApplication>();
-        dialogs = std::make_unique<rbtest::ScriptedDialogs>();
-        DisplayHooks hooks;
-        hooks.currentMode = [] { return QSize(1024, 768); };
-        hooks.changeMode = [](int, int) { return true; };
-        SetDisplayHooks(hooks);
+        startFrameTest();
     }
     void cleanup() {
-        QVERIFY2(dialogs->verify(), qPrintable(dialogs->report()));
-        delete frame;
-        app.reset();
-        dialogs.reset();
-        SetDisplayHooks({});
-        core::setEdition(core::EditionId::Roundabout);
+        endFrameTest();
     }
 
     // ---- report output ----------------------------------------------------

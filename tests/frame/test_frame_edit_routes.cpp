@@ -7,6 +7,7 @@
 #include "core/edition.h"
 #include "frame/main_form.h"
 #include "frame/webshow.h"
+#include "support/frame_fixture.h"
 #include "support/scripted_dialogs.h"
 #include "support/testenv.h"
 #include "vcl/application.h"
@@ -57,15 +58,11 @@ Command CommandOf(Case c) {
 Q_DECLARE_METATYPE(Route)
 Q_DECLARE_METATYPE(Case)
 
-class TestFrameEditRoutes : public QObject {
+class TestFrameEditRoutes : public QObject, public rbtest::FrameFixture {
     Q_OBJECT
-    std::unique_ptr<TApplication> app;
-    std::unique_ptr<rbtest::ScriptedDialogs> dialogs;
-    QPointer<TMainForm> frame;
 
     void MakeFrame() {
-        frame = new TMainForm(app.get());
-        app->MainForm = frame;
+        newFrame();
         frame->resize(1024, 740);
         frame->Show();
         // The window manager makes the frame the active window.
@@ -114,24 +111,12 @@ class TestFrameEditRoutes : public QObject {
 private slots:
     void initTestCase() { rbtest::copyShippedData(); }
     void init() {
-        core::setEdition(core::EditionId::Roundabout);
-        app = std::make_unique<TApplication>();
-        dialogs = std::make_unique<rbtest::ScriptedDialogs>();
-        DisplayHooks hooks;
-        hooks.currentMode = [] { return QSize(1024, 768); };
-        hooks.changeMode = [](int, int) { return true; };
-        SetDisplayHooks(hooks);
+        startFrameTest();
         // Text on the clipboard before the window opens: Paste is offered.
         QApplication::clipboard()->setText("old");
     }
     void cleanup() {
-        QVERIFY2(dialogs->verify(), qPrintable(dialogs->report()));
-        delete frame;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        app.reset();
-        dialogs.reset();
-        SetDisplayHooks({});
-        core::setEdition(core::EditionId::Roundabout);
+        endFrameTest();
     }
 
     void editCommand_sameByMenuButtonAndKey_data() {

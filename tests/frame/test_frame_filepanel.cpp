@@ -5,6 +5,7 @@
 #include "analysis/chiform.h"
 #include "core/edition.h"
 #include "frame/main_form.h"
+#include "support/frame_fixture.h"
 #include "support/scripted_dialogs.h"
 #include "support/testenv.h"
 #include "vcl/application.h"
@@ -26,11 +27,8 @@ using analysis::TChiForm;
 using namespace frame;
 using namespace vcl;
 
-class TestFrameFilePanel : public QObject {
+class TestFrameFilePanel : public QObject, public rbtest::FrameFixture {
     Q_OBJECT
-    std::unique_ptr<TApplication> app;
-    std::unique_ptr<rbtest::ScriptedDialogs> dialogs;
-    QPointer<TMainForm> frame;
 
     TChiForm* Active() const { return dynamic_cast<TChiForm*>(frame->ActiveMDIChild()); }
     QStringList BarTitles() const {
@@ -43,24 +41,12 @@ class TestFrameFilePanel : public QObject {
 private slots:
     void initTestCase() { rbtest::copyShippedData(); }
     void init() {
-        core::setEdition(core::EditionId::Roundabout);
-        app = std::make_unique<TApplication>();
-        dialogs = std::make_unique<rbtest::ScriptedDialogs>();
-        DisplayHooks hooks;
-        hooks.currentMode = [] { return QSize(1024, 768); };
-        hooks.changeMode = [](int, int) { return true; };
-        SetDisplayHooks(hooks);
-        frame = new TMainForm(app.get());
-        app->MainForm = frame;
+        startFrameTest();
+        newFrame();
     }
     void cleanup() {
         HtmlHelp(nullptr, QString(), HH_CLOSE_ALL, 0);
-        QVERIFY2(dialogs->verify(), qPrintable(dialogs->report()));
-        delete frame;
-        app.reset();
-        dialogs.reset();
-        SetDisplayHooks({});
-        core::setEdition(core::EditionId::Roundabout);
+        endFrameTest();
     }
 
     void helpMenu_behindTheFramesMenusWhileActive() {

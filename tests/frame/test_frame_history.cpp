@@ -6,6 +6,7 @@
 #include "core/edition.h"
 #include "frame/history_file.h"
 #include "frame/main_form.h"
+#include "support/frame_fixture.h"
 #include "support/scripted_dialogs.h"
 #include "support/testenv.h"
 #include "vcl/application.h"
@@ -67,16 +68,11 @@ bool IsRoot() { return geteuid() == 0; }
 
 }  // namespace
 
-class TestFrameHistory : public QObject {
+class TestFrameHistory : public QObject, public rbtest::FrameFixture {
     Q_OBJECT
-    std::unique_ptr<TApplication> app;
-    std::unique_ptr<rbtest::ScriptedDialogs> dialogs;
-    QPointer<TMainForm> frame;
 
     TMainForm* MakeFrame() {
-        frame = new TMainForm(app.get());
-        app->MainForm = frame;
-        return frame;
+        return newFrame();
     }
     // The captions of the visible history items, in menu order, and a check
     // that the hidden ones come after them.
@@ -130,25 +126,14 @@ class TestFrameHistory : public QObject {
 private slots:
     void initTestCase() { rbtest::copyShippedData(); }
     void init() {
-        core::setEdition(core::EditionId::Roundabout);
         QFile::remove(HistoryFile());
         QDir(Work("proj")).removeRecursively();
-        app = std::make_unique<TApplication>();
-        dialogs = std::make_unique<rbtest::ScriptedDialogs>();
-        DisplayHooks hooks;
-        hooks.currentMode = [] { return QSize(1024, 768); };
-        hooks.changeMode = [](int, int) { return true; };
-        SetDisplayHooks(hooks);
+        startFrameTest();
     }
     void cleanup() {
-        QVERIFY2(dialogs->verify(), qPrintable(dialogs->report()));
-        delete frame;
-        app.reset();
-        dialogs.reset();
-        SetDisplayHooks({});
+        endFrameTest();
         QFile::setPermissions(HistoryFile(), QFile::ReadOwner | QFile::WriteOwner);
         QFile::remove(HistoryFile());
-        core::setEdition(core::EditionId::Roundabout);
     }
 
     // ---- the file format --------------------------------------------------

@@ -2,6 +2,7 @@
 #include "core/convert.h"
 #include "frame/main_form.h"
 #include "frame/program.h"
+#include "support/frame_fixture.h"
 #include "support/scripted_dialogs.h"
 #include "support/testenv.h"
 #include "vcl/application.h"
@@ -53,18 +54,13 @@ struct ChildWindow {
 
 }  // namespace
 
-class TestFrameMainForm : public QObject {
+class TestFrameMainForm : public QObject, public rbtest::FrameFixture {
     Q_OBJECT
-    std::unique_ptr<TApplication> app;
-    std::unique_ptr<rbtest::ScriptedDialogs> dialogs;
-    QPointer<TMainForm> frame;
     QSize screen{1024, 768};
     int displayChanges = 0;
 
     TMainForm* MakeFrame() {
-        frame = new TMainForm(app.get());
-        app->MainForm = frame;
-        return frame;
+        return newFrame();
     }
 
     TForm* MakeChild(const QString& caption, TCloseAction* answer) {
@@ -82,9 +78,7 @@ class TestFrameMainForm : public QObject {
 
 private slots:
     void init() {
-        core::setEdition(core::EditionId::Roundabout);
-        app = std::make_unique<TApplication>();
-        dialogs = std::make_unique<rbtest::ScriptedDialogs>();
+        startFrameTest();
         screen = QSize(1024, 768);
         displayChanges = 0;
         DisplayHooks hooks;
@@ -97,12 +91,7 @@ private slots:
         SetDisplayHooks(hooks);
     }
     void cleanup() {
-        QVERIFY2(dialogs->verify(), qPrintable(dialogs->report()));
-        delete frame;
-        app.reset();
-        dialogs.reset();
-        SetDisplayHooks({});
-        core::setEdition(core::EditionId::Roundabout);
+        endFrameTest();
     }
 
     void displayOffer_data() {

@@ -9,6 +9,7 @@
 #include "core/number_format.h"
 #include "core/project_file.h"
 #include "frame/main_form.h"
+#include "support/frame_fixture.h"
 #include "support/scripted_dialogs.h"
 #include "support/testenv.h"
 #include "vcl/application.h"
@@ -76,15 +77,11 @@ QString Col(const char* prefix, int c) { return QString::fromLatin1(prefix) + QS
 
 }  // namespace
 
-class TestFrameProject : public QObject {
+class TestFrameProject : public QObject, public rbtest::FrameFixture {
     Q_OBJECT
-    std::unique_ptr<TApplication> app;
-    std::unique_ptr<rbtest::ScriptedDialogs> dialogs;
-    QPointer<TMainForm> frame;
 
     void MakeFrame() {
-        frame = new TMainForm(app.get());
-        app->MainForm = frame;
+        newFrame();
     }
     TChiForm* Active() const { return dynamic_cast<TChiForm*>(frame->ActiveMDIChild()); }
     int Children() const {
@@ -118,21 +115,10 @@ class TestFrameProject : public QObject {
 private slots:
     void initTestCase() { rbtest::copyShippedData(); }
     void init() {
-        core::setEdition(core::EditionId::Roundabout);
-        app = std::make_unique<TApplication>();
-        dialogs = std::make_unique<rbtest::ScriptedDialogs>();
-        DisplayHooks hooks;
-        hooks.currentMode = [] { return QSize(1024, 768); };
-        hooks.changeMode = [](int, int) { return true; };
-        SetDisplayHooks(hooks);
+        startFrameTest();
     }
     void cleanup() {
-        QVERIFY2(dialogs->verify(), qPrintable(dialogs->report()));
-        delete frame;
-        app.reset();
-        dialogs.reset();
-        SetDisplayHooks({});
-        core::setEdition(core::EditionId::Roundabout);
+        endFrameTest();
     }
 
     void new_titlesByTheOpenWindows() {

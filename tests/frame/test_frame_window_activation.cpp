@@ -7,6 +7,7 @@
 #include "analysis/chiform.h"
 #include "core/edition.h"
 #include "frame/main_form.h"
+#include "support/frame_fixture.h"
 #include "support/scripted_dialogs.h"
 #include "support/testenv.h"
 #include "vcl/application.h"
@@ -28,15 +29,11 @@ using analysis::TChiForm;
 using namespace frame;
 using namespace vcl;
 
-class TestFrameWindowActivation : public QObject {
+class TestFrameWindowActivation : public QObject, public rbtest::FrameFixture {
     Q_OBJECT
-    std::unique_ptr<TApplication> app;
-    std::unique_ptr<rbtest::ScriptedDialogs> dialogs;
-    QPointer<TMainForm> frame;
 
     void MakeFrame() {
-        frame = new TMainForm(app.get());
-        app->MainForm = frame;
+        newFrame();
         frame->resize(1000, 700);
         frame->Show();
         QApplication::setActiveWindow(frame);
@@ -58,20 +55,10 @@ class TestFrameWindowActivation : public QObject {
 private slots:
     void initTestCase() { rbtest::copyShippedData(); }
     void init() {
-        core::setEdition(core::EditionId::Roundabout);
-        app = std::make_unique<TApplication>();
-        dialogs = std::make_unique<rbtest::ScriptedDialogs>();
-        DisplayHooks hooks;
-        hooks.currentMode = [] { return QSize(1024, 768); };
-        hooks.changeMode = [](int, int) { return true; };
-        SetDisplayHooks(hooks);
+        startFrameTest();
     }
     void cleanup() {
-        QVERIFY2(dialogs->verify(), qPrintable(dialogs->report()));
-        delete frame;
-        app.reset();
-        dialogs.reset();
-        SetDisplayHooks({});
+        endFrameTest();
     }
 
     void new_leavesTheOtherWindowsAlone_allStayMaximised() {

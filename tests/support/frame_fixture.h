@@ -1,0 +1,63 @@
+// What the tests of the frame and its windows share around each test: a
+// fresh application and dialog script in roundabout's texts on a 1024x768
+// display, the frame as the application's main form, and everything taken
+// down again afterwards. A test class derives from it next to QObject
+// (QObject first) and calls startFrameTest() from init() and endFrameTest()
+// from cleanup(), with its own extra steps around them.
+// Header-only: it needs the frame library, which only the tests that use it
+// link.
+#pragma once
+
+#include "core/edition.h"
+#include "frame/main_form.h"
+#include "support/scripted_dialogs.h"
+#include "vcl/application.h"
+#include "vcl/display.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QtTest>
+#include <memory>
+
+namespace rbtest {
+
+class FrameFixture {
+protected:
+    std::unique_ptr<vcl::TApplication> app;
+    std::unique_ptr<ScriptedDialogs> dialogs;
+    QPointer<::frame::TMainForm> frame;
+
+    // Roundabout's texts, a new application and dialog script, and a display
+    // in 1024x768 whose mode changes all succeed.
+    void startFrameTest() {
+        core::setEdition(core::EditionId::Roundabout);
+        app = std::make_unique<vcl::TApplication>();
+        dialogs = std::make_unique<ScriptedDialogs>();
+        vcl::DisplayHooks hooks;
+        hooks.currentMode = [] { return QSize(1024, 768); };
+        hooks.changeMode = [](int, int) { return true; };
+        vcl::SetDisplayHooks(hooks);
+    }
+    // The frame, made the application's main form; not shown yet.
+    ::frame::TMainForm* newFrame() {
+        frame = new ::frame::TMainForm(app.get());
+        app->MainForm = frame;
+        return frame;
+    }
+    // Fails the test if a scripted dialog was not asked for; then the frame
+    // goes, with what its windows left for deferred deletion, before the
+    // application and the dialog script, and the display and edition are
+    // back to the defaults.
+    void endFrameTest() {
+        QVERIFY2(dialogs->verify(), qPrintable(dialogs->report()));
+        delete frame;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app.reset();
+        dialogs.reset();
+        vcl::SetDisplayHooks({});
+        core::setEdition(core::EditionId::Roundabout);
+    }
+};
+
+}  // namespace rbtest
