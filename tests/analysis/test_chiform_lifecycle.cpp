@@ -63,9 +63,7 @@ class TestChiFormLifecycle : public QObject, public rbtest::FrameFixture {
 
 private slots:
     void initTestCase() { rbtest::copyShippedData(); }
-    void init() {
-        startFrameTest();
-    }
+    void init() { startFrameTest(); }
     void cleanup() {
         StopThread();
         endFrameTest();

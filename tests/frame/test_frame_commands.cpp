@@ -46,10 +46,6 @@ class TestFrameCommands : public QObject, public rbtest::FrameFixture {
         QApplication::setActiveWindow(frame);
         return frame;
     }
-    TChiForm* NewWindow() {
-        frame->FileNewItem->Action()->trigger();
-        return dynamic_cast<TChiForm*>(frame->ActiveMDIChild());
-    }
     // A child that is no analysis window (as a browser window is).
     TForm* OtherChild(const QString& caption) {
         auto* child = new TForm(app.get(), fsMDIChild);
@@ -58,21 +54,6 @@ class TestFrameCommands : public QObject, public rbtest::FrameFixture {
         // As a browser window does when it opens.
         frame->ShowChildCommands(false);
         return child;
-    }
-    static bool Focus(QWidget* w) {
-        w->setFocus(Qt::MouseFocusReason);
-        return QTest::qWaitFor([w] { return w->hasFocus(); }, 2000);
-    }
-    // The user replaces the box's text: select all, type.
-    static bool Type(TEdit* box, const QString& text) {
-        if (!Focus(box)) return false;
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(box, text);
-        return box->Text() == text;
-    }
-    void SetCutCopy(bool on) {
-        for (TMenuItem* i : {frame->EditCutItem, frame->EditCopyItem}) i->SetEnabled(on);
-        for (TSpeedButton* b : {frame->sbtn_cut, frame->sbtn_copy}) b->SetEnabled(on);
     }
     bool CutCopyEnabled() const {
         return frame->EditCutItem->Enabled() && frame->EditCopyItem->Enabled() && frame->sbtn_cut->Enabled() &&
@@ -91,12 +72,8 @@ class TestFrameCommands : public QObject, public rbtest::FrameFixture {
 
 private slots:
     void initTestCase() { rbtest::copyShippedData(); }
-    void init() {
-        startFrameTest();
-    }
-    void cleanup() {
-        endFrameTest();
-    }
+    void init() { startFrameTest(); }
+    void cleanup() { endFrameTest(); }
 
     // ---- report output ----------------------------------------------------
 

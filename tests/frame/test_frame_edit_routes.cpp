@@ -69,25 +69,6 @@ class TestFrameEditRoutes : public QObject, public rbtest::FrameFixture {
         QApplication::setActiveWindow(frame);
         QVERIFY(QTest::qWaitForWindowActive(frame));
     }
-    TChiForm* NewWindow() {
-        frame->FileNewItem->Action()->trigger();
-        return dynamic_cast<TChiForm*>(frame->ActiveMDIChild());
-    }
-    static bool Focus(QWidget* w) {
-        w->setFocus(Qt::MouseFocusReason);
-        return QTest::qWaitFor([w] { return w->hasFocus(); }, 2000);
-    }
-    // The user replaces the box's text: select all, type.
-    static bool Type(TEdit* box, const QString& text) {
-        if (!Focus(box)) return false;
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(box, text);
-        return box->Text() == text;
-    }
-    void SetCutCopy(bool on) {
-        for (TMenuItem* i : {frame->EditCutItem, frame->EditCopyItem}) i->SetEnabled(on);
-        for (TSpeedButton* b : {frame->sbtn_cut, frame->sbtn_copy}) b->SetEnabled(on);
-    }
     bool CutCopyAre(bool on) const {
         return frame->EditCutItem->Enabled() == on && frame->EditCopyItem->Enabled() == on &&
                frame->sbtn_cut->Enabled() == on && frame->sbtn_copy->Enabled() == on;
@@ -115,9 +96,7 @@ private slots:
         // Text on the clipboard before the window opens: Paste is offered.
         QApplication::clipboard()->setText("old");
     }
-    void cleanup() {
-        endFrameTest();
-    }
+    void cleanup() { endFrameTest(); }
 
     void editCommand_sameByMenuButtonAndKey_data() {
         QTest::addColumn<bool>("velmore");

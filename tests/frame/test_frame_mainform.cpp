@@ -90,9 +90,7 @@ private slots:
         };
         SetDisplayHooks(hooks);
     }
-    void cleanup() {
-        endFrameTest();
-    }
+    void cleanup() { endFrameTest(); }
 
     void displayOffer_data() {
         QTest::addColumn<int>("edition");

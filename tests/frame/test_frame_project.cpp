@@ -114,12 +114,8 @@ class TestFrameProject : public QObject, public rbtest::FrameFixture {
 
 private slots:
     void initTestCase() { rbtest::copyShippedData(); }
-    void init() {
-        startFrameTest();
-    }
-    void cleanup() {
-        endFrameTest();
-    }
+    void init() { startFrameTest(); }
+    void cleanup() { endFrameTest(); }
 
     void new_titlesByTheOpenWindows() {
         MakeFrame();

@@ -54,12 +54,8 @@ class TestFrameWindowActivation : public QObject, public rbtest::FrameFixture {
 
 private slots:
     void initTestCase() { rbtest::copyShippedData(); }
-    void init() {
-        startFrameTest();
-    }
-    void cleanup() {
-        endFrameTest();
-    }
+    void init() { startFrameTest(); }
+    void cleanup() { endFrameTest(); }
 
     void new_leavesTheOtherWindowsAlone_allStayMaximised() {
         MakeFrame();

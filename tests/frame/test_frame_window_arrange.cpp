@@ -97,12 +97,8 @@ class TestFrameWindowArrange : public QObject, public rbtest::FrameFixture {
 
 private slots:
     void initTestCase() { rbtest::copyShippedData(); }
-    void init() {
-        startFrameTest();
-    }
-    void cleanup() {
-        endFrameTest();
-    }
+    void init() { startFrameTest(); }
+    void cleanup() { endFrameTest(); }
 
     void tileAndCascade_leaveEveryWindowUsable_data() {
         QTest::addColumn<bool>("velmore");

@@ -1,18 +1,23 @@
 // What the tests of the frame and its windows share around each test: a
 // fresh application and dialog script in roundabout's texts on a 1024x768
 // display, the frame as the application's main form, and everything taken
-// down again afterwards. A test class derives from it next to QObject
+// down again afterwards; and the small steps of a user the frame tests share
+// (a new window, focus, typing into a box). A test class derives from it next to QObject
 // (QObject first) and calls startFrameTest() from init() and endFrameTest()
 // from cleanup(), with its own extra steps around them.
 // Header-only: it needs the frame library, which only the tests that use it
 // link.
 #pragma once
 
+#include "analysis/chiform.h"
 #include "core/edition.h"
 #include "frame/main_form.h"
 #include "support/scripted_dialogs.h"
 #include "vcl/application.h"
 #include "vcl/display.h"
+#include "vcl/edit.h"
+#include "vcl/menu.h"
+#include "vcl/speedbutton.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -44,6 +49,28 @@ protected:
         frame = new ::frame::TMainForm(app.get());
         app->MainForm = frame;
         return frame;
+    }
+    // A new analysis window, through File > New; the frame's active child.
+    analysis::TChiForm* NewWindow() {
+        frame->FileNewItem->Action()->trigger();
+        return dynamic_cast<analysis::TChiForm*>(frame->ActiveMDIChild());
+    }
+    static bool Focus(QWidget* w) {
+        w->setFocus(Qt::MouseFocusReason);
+        return QTest::qWaitFor([w] { return w->hasFocus(); }, 2000);
+    }
+    // The user replaces the box's text: select all, type.
+    static bool Type(vcl::TEdit* box, const QString& text) {
+        if (!Focus(box)) return false;
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+        return box->Text() == text;
+    }
+    // Cut and Copy in the Edit menu and on the tool bar, set as a window
+    // would set them.
+    void SetCutCopy(bool on) {
+        for (vcl::TMenuItem* i : {frame->EditCutItem, frame->EditCopyItem}) i->SetEnabled(on);
+        for (vcl::TSpeedButton* b : {frame->sbtn_cut, frame->sbtn_copy}) b->SetEnabled(on);
     }
     // Fails the test if a scripted dialog was not asked for; then the frame
     // goes, with what its windows left for deferred deletion, before the
