@@ -8,6 +8,7 @@
 #include "core/edition.h"
 #include "core/project_file.h"
 #include "core/report_html.h"
+#include "support/page_text.h"
 #include "support/scripted_dialogs.h"
 #include "support/testenv.h"
 #include "vcl/application.h"
@@ -58,16 +59,7 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
 
 QString FileUrl(const QString& path) { return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded); }
 
-QString PageText(TWebBrowser* web) {
-    QString text;
-    bool got = false;
-    web->page()->toPlainText([&](const QString& t) {
-        text = t;
-        got = true;
-    });
-    if (!QTest::qWaitFor([&] { return got; }, 10000)) return QStringLiteral("<no text>");
-    return text;
-}
+using rbtest::PageText;
 
 // Waits until the browser shows a page holding the text (a page still
 // loading from an earlier navigation does not count).

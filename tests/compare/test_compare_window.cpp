@@ -83,6 +83,15 @@ class TestCompareWindow : public QObject {
     void ExpectCannotOpen() {
         dialogs->expectMessage(ErrorCaption, "檔案不存在，無法開啟", MB_OK | MB_ICONHAND, IDOK);
     }
+    // A warning of the reader, whatever its text; the test reads the text.
+    void ExpectWarning() {
+        rbtest::ExpectedDialog warning;
+        warning.caption = WarningCaption;
+        warning.flags = MB_OK | MB_ICONEXCLAMATION;
+        warning.checkFlags = true;
+        warning.answer.result = IDOK;
+        dialogs->expect(warning);
+    }
     QStringList ReportFiles() const {
         return QDir(reports->path()).entryList(QDir::Files, QDir::Name);
     }
@@ -238,14 +247,7 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(lines.join('\n'));
         f.close();
-        Browse(1, path, [&] {
-            rbtest::ExpectedDialog warning;
-            warning.caption = WarningCaption;
-            warning.flags = MB_OK | MB_ICONEXCLAMATION;
-            warning.checkFlags = true;
-            warning.answer.result = IDOK;
-            dialogs->expect(warning);
-        });
+        Browse(1, path, [&] { ExpectWarning(); });
         const QString text = dialogs->seen.last().text;
         QVERIFY2(text.contains("檔案的路口數為2147483648，超過7"), qPrintable(text));
         QCOMPARE(form->Slots[0].LegCountText, QString("2147483648"));
@@ -258,14 +260,7 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(lines.mid(0, 40).join('\n') + '\n');
         f.close();
-        Browse(1, path, [&] {
-            rbtest::ExpectedDialog warning;
-            warning.caption = WarningCaption;
-            warning.flags = MB_OK | MB_ICONEXCLAMATION;
-            warning.checkFlags = true;
-            warning.answer.result = IDOK;
-            dialogs->expect(warning);
-        });
+        Browse(1, path, [&] { ExpectWarning(); });
         QVERIFY2(dialogs->seen.last().text.contains("40"), qPrintable(dialogs->seen.last().text));
         QCOMPARE(form->Slots[0].LegCountText, QString("3"));
         QCOMPARE(form->Slots[0].LegTotals[1], QString("760"));  // line 40

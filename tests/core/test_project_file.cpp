@@ -140,6 +140,21 @@ QByteArray editedFixture(const QString& name, int line, const QByteArray& value,
     return lines.join('\n') + (lines.isEmpty() ? "" : "\n");
 }
 
+// Saves with every write past `limit` bytes failing, as on a full disk (the
+// signal such a write raises is ignored while the limit holds).
+SaveResult WriteWithFileSizeLimit(const core::AnalysisSheet& sheet, const QString& file, rlim_t limit) {
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = limit;
+    if (setrlimit(RLIMIT_FSIZE, &small) != 0) qFatal("setrlimit failed");
+    const SaveResult r = WriteProjectFile(sheet, file);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    return r;
+}
+
 }  // namespace
 
 class TestProjectFile : public QObject {
@@ -329,15 +344,7 @@ private slots:
         const QString file = ro.filePath("a.ROF");
         writeBytes(file, "old project\n");
         SetFolderRefusesNewFiles([](const QString&) { return true; });
-        rlimit old{};
-        getrlimit(RLIMIT_FSIZE, &old);
-        auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = old;
-        small.rlim_cur = 512;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const SaveResult r = WriteProjectFile(fixture::projectSheet(EditionId::Roundabout, 7), file);
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldHandler);
+        const SaveResult r = WriteWithFileSizeLimit(fixture::projectSheet(EditionId::Roundabout, 7), file, 512);
         SetFolderRefusesNewFiles({});
         QVERIFY(!r);
         QCOMPARE(r.message.split('\n').last(), QString("檔案可能不完整。"));
@@ -347,15 +354,7 @@ private slots:
         // A file-size limit makes every write past it fail, as a full disk does.
         const QString file = path("full.ROF");
         writeBytes(file, "old project\n");
-        rlimit old{};
-        getrlimit(RLIMIT_FSIZE, &old);
-        auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = old;
-        small.rlim_cur = 512;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const SaveResult r = WriteProjectFile(fixture::projectSheet(EditionId::Roundabout, 7), file);
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldHandler);
+        const SaveResult r = WriteWithFileSizeLimit(fixture::projectSheet(EditionId::Roundabout, 7), file, 512);
         QVERIFY(!r);
         QVERIFY(!r.message.isEmpty());
         QCOMPARE(readBytes(file), QByteArray("old project\n"));

@@ -1,3 +1,4 @@
+#include "support/page_text.h"
 #include "support/scripted_dialogs.h"
 #include "support/testenv.h"
 #include "vcl/application.h"
@@ -32,13 +33,7 @@ class TestVclWebBrowser : public QObject {
         web->Navigate(target);
         return done.wait(20000) && done.first().first().toBool();
     }
-    QString pageText() {
-        QString text;
-        bool got = false;
-        web->page()->toPlainText([&](const QString& t) { text = t; got = true; });
-        if (!QTest::qWaitFor([&] { return got; }, 10000)) return QStringLiteral("<no text>");
-        return text;
-    }
+    QString pageText() { return rbtest::PageText(web); }
 
 private slots:
     void initTestCase() { app = std::make_unique<TApplication>(); }

@@ -2,6 +2,7 @@
 // programs set it up: a renderer that is killed leaves the program running,
 // and the page it showed is loaded again in a new one; the other controls'
 // pages are not touched.
+#include "support/page_text.h"
 #include "support/testenv.h"
 #include "vcl/application.h"
 #include "vcl/form.h"
@@ -29,16 +30,6 @@ class TestVclWebBrowserRenderer : public QObject {
                         .arg(text)
                         .toUtf8());
         return path;
-    }
-    static QString PageText(TWebBrowser* web) {
-        QString text;
-        bool got = false;
-        web->page()->toPlainText([&](const QString& t) {
-            text = t;
-            got = true;
-        });
-        if (!QTest::qWaitFor([&] { return got; }, 10000)) return QStringLiteral("<no text>");
-        return text;
     }
 
 private slots:
@@ -79,7 +70,7 @@ private slots:
                  QWebEnginePage::KilledTerminationStatus);
         QVERIFY(QTest::qWaitFor([&] { return !loaded.isEmpty(); }, 20000));
         QVERIFY(loaded.last().first().toBool());
-        QCOMPARE(PageText(views[0]), QString("Report 0"));
+        QCOMPARE(rbtest::PageText(views[0]), QString("Report 0"));
         QVERIFY(views[0]->page()->renderProcessPid() > 0);
         QVERIFY(views[0]->page()->renderProcessPid() != pid);
         QVERIFY(!views[0]->Busy());
@@ -87,7 +78,7 @@ private slots:
             QVERIFY(otherLoaded.isEmpty());
             QCOMPARE(views[1]->page()->renderProcessPid(), otherPid);
         }
-        QCOMPARE(PageText(views[1]), QString("Report 1"));
+        QCOMPARE(rbtest::PageText(views[1]), QString("Report 1"));
     }
 };
 
