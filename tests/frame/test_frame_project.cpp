@@ -23,10 +23,16 @@
 #include "vcl/speedbutton.h"
 #include "vcl/updown.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QMap>
 #include <QPointer>
 #include <algorithm>
@@ -720,6 +726,59 @@ private slots:
             QCOMPARE(dialogs->seen.last().text, QString("ROUNDABOUT1.ROF"));
         }
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    void saveAs_nameWithoutExtension_asksBeforeReplacingTheFileItWrites() {
+        // The dialog adds ".ROF" to a name given without an extension; the
+        // question about replacing a file must name that file, or b.ROF is
+        // overwritten without a word.
+        MakeFrame();
+        const QString path = CopyFixture("pf_roundabout_4.ROF", "a.ROF");
+        TChiForm* w = Open(path);
+        MarkChanged(w);
+        const QString other = QDir(rbtest::workDir()).filePath("b.ROF");
+        WriteBytes(other, "another project\n");
+        QString asked;
+        bool driven = false;
+        rbtest::ExpectedDialog saveAs;
+        saveAs.kind = DialogKind::SaveFile;
+        saveAs.act = [&](const DialogRequest& r) {
+            QTimer::singleShot(0, [&] {
+                QFileDialog* dlg = nullptr;
+                if (!QTest::qWaitFor([&] { return (dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())); },
+                                     10000))
+                    return;
+                auto* name = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                if (!name || !QTest::qWaitForWindowActive(dlg) || !Focus(name)) {
+                    dlg->reject();
+                    return;
+                }
+                QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(name, QStringLiteral("b"));
+                // Any question about replacing a file is answered No, which
+                // keeps the dialog open.
+                QTimer answer;
+                answer.callOnTimeout([&] {
+                    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                        asked = box->text();
+                        box->button(QMessageBox::No)->click();
+                    }
+                });
+                answer.start(20);
+                QTest::keyClick(name, Qt::Key_Return);
+                answer.stop();
+                driven = true;
+                if (dlg->isVisible()) dlg->reject();
+            });
+            return r.showReal(r);
+        };
+        dialogs->expect(saveAs);
+        frame->FileSaveAsItem->Action()->trigger();
+        QVERIFY(driven);
+        QVERIFY2(asked.contains("b.ROF"), qPrintable(asked));
+        QCOMPARE(ReadBytes(other), QByteArray("another project\n"));
+        QCOMPARE(w->Caption(), path);
+        QCOMPARE(w->Tag, 1);
     }
 
     void save_existingFileInAFolderThatRefusesNewFilesIsWrittenInPlace() {
