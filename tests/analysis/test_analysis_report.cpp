@@ -285,16 +285,24 @@ private slots:
     }
 
     void plantedInPlaceOfTheReport_replacedNeitherFollowedNorWaitedOn_data() {
+        QTest::addColumn<core::EditionId>("ed");
         QTest::addColumn<bool>("fifo");
-        QTest::newRow("link to a file elsewhere") << false;
-        QTest::newRow("fifo") << true;
+        QTest::addColumn<QString>("title");
+        const QString r = "Harnfeld Tavrin Ovanta", v = "Harnfeld Tavrin Harnfeld-Ovanta";
+        QTest::newRow("link to a file elsewhere") << core::EditionId::Roundabout << false << r;
+        QTest::newRow("fifo") << core::EditionId::Roundabout << true << r;
+        QTest::newRow("velmore, link to a file elsewhere") << core::EditionId::Velmore << false << v;
+        QTest::newRow("velmore, fifo") << core::EditionId::Velmore << true << v;
     }
     void plantedInPlaceOfTheReport_replacedNeitherFollowedNorWaitedOn() {
+        QFETCH(core::EditionId, ed);
         QFETCH(bool, fifo);
+        QFETCH(QString, title);
+        core::setEdition(ed);
         TChiForm* w = NewWindow();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        QVERIFY(WaitForPageText(w->WebBrowser1, "Harnfeld Tavrin Ovanta"));
+        QVERIFY(WaitForPageText(w->WebBrowser1, title));
         const QString report = w->ReportFileName;
         QTemporaryDir elsewhere;
         const QString target = elsewhere.filePath("notes.txt");
