@@ -6,8 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSet>
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace core {
 
@@ -329,7 +333,9 @@ QString CreateReportFile(const QTime& time, const QString& folder) {
         if (taken(path)) continue;
         QFile f(path);
         if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return path;
-        if (!QFileInfo::exists(path)) return QString();  // the folder refuses: no name will do
+        // Still free (not even a dangling link came in between): the folder
+        // refuses, and no name will do.
+        if (!taken(path)) return QString();
     }
     return QString();
 }
@@ -353,12 +359,45 @@ QString AnalysisReportHtml(const AnalysisSheet& sheet, const ReportLogos& logos,
 }
 
 bool WriteReportFile(const QString& fileName, const QString& html) {
-    QFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    // Anyone may have put a symbolic link or a FIFO where a report goes:
+    // opening that name would write through the link into another file or
+    // wait for a reader forever. The report is written into a file of its
+    // own beside it instead, one that this call creates and that cannot be a
+    // link, and then renamed over the name; a rename replaces whatever entry
+    // stood there rather than following it.
+    const QFileInfo target(fileName);
+    const QByteArray finalPath = QFile::encodeName(target.absoluteFilePath());
     const QByteArray bytes = html.toUtf8();
-    const bool ok = f.write(bytes) == bytes.size();
-    f.close();
-    return ok && f.error() == QFileDevice::NoError;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        // A hidden name that the report-name rule never gives, so no window
+        // takes it for a report; the folder's emptying at start-up removes
+        // one left behind.
+        const QByteArray partPath = QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                                                      QLatin1Char('.') +
+                                                      QString::number(QRandomGenerator::global()->generate(), 36) +
+                                                      QStringLiteral(".part"));
+        // The mode the report has always had (0666 less the umask).
+        const int fd = ::open(partPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return false;  // the folder is gone or refuses new files
+        }
+        bool ok = true;
+        for (qint64 done = 0; ok && done < bytes.size();) {
+            const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+            if (n > 0)
+                done += n;
+            else if (n < 0 && errno == EINTR)
+                continue;
+            else
+                ok = false;
+        }
+        ok = ::close(fd) == 0 && ok;
+        if (ok) ok = ::rename(partPath.constData(), finalPath.constData()) == 0;
+        if (!ok) ::unlink(partPath.constData());
+        return ok;
+    }
+    return false;
 }
 
 bool WriteAnalysisReport(const QString& fileName, const AnalysisSheet& sheet, const ReportLogos& logos,

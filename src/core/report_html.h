@@ -66,8 +66,9 @@ QString ReportHead(const QString& title, const ReportLogos& logos);
 QString AnalysisReportHtml(const AnalysisSheet& sheet, const ReportLogos& logos,
                            const Edition& ed = edition());
 
-// Writes a report text whole, in UTF-8, replacing earlier content. False
-// when the file cannot be written.
+// Writes a report text whole, in UTF-8, as a new regular file that replaces
+// whatever stood under the name: a symbolic link or a FIFO there is replaced,
+// never written through or waited on. False when the file cannot be written.
 bool WriteReportFile(const QString& fileName, const QString& html);
 
 // Writes the analysis report into fileName. Returns false when the file

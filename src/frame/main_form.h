@@ -162,6 +162,10 @@ private:
     // Child windows that are open (a closed one may wait to be freed).
     int OpenChildCount() const;
     void SaveWindowAs(analysis::TChiForm* window);
+    // Writes the window's project file; false (the user told) when it did not happen.
+    bool WriteWindowFile(analysis::TChiForm* window, const QString& fileName);
+    // The window's names and marks once its file is written under ProjectFileName.
+    void MarkSaved(analysis::TChiForm* window);
     void BuildMenus();
     void BuildToolBar();
     void OfferDisplayMode();

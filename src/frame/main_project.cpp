@@ -80,15 +80,22 @@ void TMainForm::FileSave(analysis::TChiForm* window) {
         return;
     }
     window->SetCaption(window->ProjectFileName);
+    if (WriteWindowFile(window, window->ProjectFileName)) MarkSaved(window);
+}
+
+bool TMainForm::WriteWindowFile(analysis::TChiForm* window, const QString& fileName) {
     // A write that fails (a leg count that is no number, a folder that cannot
     // be written) has told the user; the window keeps its unsaved marks so
     // that closing it still asks.
     try {
-        if (!window->WriteProjectFile(window->ProjectFileName)) return;
+        return window->WriteProjectFile(fileName);
     } catch (const core::EConvertError& e) {
         vcl::Application->HandleException(e);
-        return;
+        return false;
     }
+}
+
+void TMainForm::MarkSaved(analysis::TChiForm* window) {
     window->PromptFileName = window->ProjectFileName;
     FileSaveItem->SetEnabled(false);
     sbtn_save->SetEnabled(false);
@@ -109,8 +116,14 @@ void TMainForm::SaveWindowAs(analysis::TChiForm* window) {
     if (!suggested.endsWith(QLatin1String(".ROF"))) suggested += QLatin1String(".ROF");
     SaveDialog->FileName = suggested;
     if (!SaveDialog->Execute()) return;
-    window->ProjectFileName = SaveDialog->FileName;
-    FileSave(window);
+    // The window takes the new name only once the file is written under it:
+    // after a save that failed it still names its own file, and the next
+    // Save goes there, not to a file that was never made.
+    const QString fileName = SaveDialog->FileName;
+    if (!WriteWindowFile(window, fileName)) return;
+    window->ProjectFileName = fileName;
+    window->SetCaption(fileName);
+    MarkSaved(window);
 }
 
 void TMainForm::FileCloseClick(TObject*) {

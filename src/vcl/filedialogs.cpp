@@ -33,6 +33,10 @@ DialogAnswer RealFileDialog(const DialogRequest& r, TOpenOptions options) {
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save || !(options & ofFileMustExist) ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (save && !(options & ofOverwritePrompt)) dlg.setOption(QFileDialog::DontConfirmOverwrite);
+    // The dialog adds the extension itself, as Execute would afterwards, so
+    // that the question before replacing a file asks about the file that is
+    // then written ("b" typed, b.ROF replaced).
+    if (save && !r.defaultExt.isEmpty()) dlg.setDefaultSuffix(r.defaultExt);
     const QStringList filters = ToQtNameFilters(r.filter);
     dlg.setNameFilters(filters);
     if (r.filterIndex >= 1 && r.filterIndex <= filters.size()) dlg.selectNameFilter(filters[r.filterIndex - 1]);

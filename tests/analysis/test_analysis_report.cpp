@@ -9,6 +9,7 @@
 #include "core/project_file.h"
 #include "core/report_html.h"
 #include "support/page_text.h"
+#include "support/planted_files.h"
 #include "support/scripted_dialogs.h"
 #include "support/testenv.h"
 #include "vcl/application.h"
@@ -281,6 +282,61 @@ private slots:
         QVERIFY(QDir().mkpath(frame->reportFolder));
         w->WriteReport();
         QCOMPARE(ReadAll(w->ReportFileName), core::AnalysisReportHtml(w->ToSheet(), Logos()).toUtf8());
+    }
+
+    void plantedInPlaceOfTheReport_replacedNeitherFollowedNorWaitedOn_data() {
+        QTest::addColumn<core::EditionId>("ed");
+        QTest::addColumn<bool>("fifo");
+        QTest::addColumn<QString>("title");
+        const QString r = "Harnfeld Tavrin Ovanta", v = "Harnfeld Tavrin Harnfeld-Ovanta";
+        QTest::newRow("link to a file elsewhere") << core::EditionId::Roundabout << false << r;
+        QTest::newRow("fifo") << core::EditionId::Roundabout << true << r;
+        QTest::newRow("velmore, link to a file elsewhere") << core::EditionId::Velmore << false << v;
+        QTest::newRow("velmore, fifo") << core::EditionId::Velmore << true << v;
+    }
+    void plantedInPlaceOfTheReport_replacedNeitherFollowedNorWaitedOn() {
+        QFETCH(core::EditionId, ed);
+        QFETCH(bool, fifo);
+        QFETCH(QString, title);
+        core::setEdition(ed);
+        TChiForm* w = NewWindow();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(WaitForPageText(w->WebBrowser1, title));
+        const QString report = w->ReportFileName;
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath("notes.txt");
+        WriteBytes(target, "someone's notes");
+        auto plant = [&] { return fifo ? rbtest::PlantFifo(report) : rbtest::PlantLink(report, target); };
+        QVERIFY(plant());
+
+        // A new analyst, confirmed with Enter, rewrites the report.
+        w->edt_anaman->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY_WITH_TIMEOUT(w->edt_anaman->hasFocus(), 5000);
+        QTest::keyClicks(w->edt_anaman, "Wu Planted");
+        {
+            rbtest::FifoRescue rescue(report);
+            QTest::keyClick(w->edt_anaman, Qt::Key_Return);
+            rescue.release();
+            QVERIFY2(!rescue.hadToRescue(), "the report was written into the FIFO");
+        }
+        QCOMPARE(ReadAll(target), QByteArray("someone's notes"));
+        const QFileInfo written(report);
+        QVERIFY(written.isFile() && !written.isSymLink());
+        QCOMPARE(ReadAll(report), core::AnalysisReportHtml(w->ToSheet(), Logos()).toUtf8());
+        // Nothing else is left in the folder.
+        QCOMPARE(QDir(reports->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{written.fileName()});
+        QVERIFY2(WaitForPageText(w->WebBrowser1, "Wu Planted"), qPrintable(PageText(w->WebBrowser1)));
+
+        // The close request deletes what stands under the report's name: the
+        // link or FIFO itself, never the file a link points to.
+        QVERIFY(plant());
+        dialogs->expectMessage("Harnfeld ROUNDABOUT", QString(), IDNO);
+        w->Close();
+        QVERIFY2(dialogs->verify(), qPrintable(dialogs->report()));
+        QVERIFY(!QFileInfo::exists(report) && !QFileInfo(report).isSymLink());
+        QCOMPARE(ReadAll(target), QByteArray("someone's notes"));
     }
 
     void twoWindowsInOneSecond_getTwoFiles_andNeitherTakesAnothersFile() {

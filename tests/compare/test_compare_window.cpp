@@ -7,6 +7,9 @@
 #include "compare/compare_form.h"
 #include "core/edition.h"
 #include "core/project_file.h"
+#include "core/report_html.h"
+#include "support/page_text.h"
+#include "support/planted_files.h"
 #include "support/scripted_dialogs.h"
 #include "support/testenv.h"
 #include "vcl/application.h"
@@ -20,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTime>
 #include <QTimer>
 #include <QUrl>
 #include <functional>
@@ -339,6 +343,49 @@ private slots:
         QVERIFY(form->ReportFileName != first);
         QCOMPARE(ReadAll(form->ReportFileName), ReadAll(first));
         QCOMPARE(ReportFiles().size(), 2);
+    }
+
+    void compare_plantedWhereTheReportGoes_neitherFollowedNorWaitedOn_data() {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("link to a file elsewhere") << false;
+        QTest::newRow("fifo") << true;
+    }
+    void compare_plantedWhereTheReportGoes_neitherFollowedNorWaitedOn() {
+        QFETCH(bool, fifo);
+        Browse(1, CopyAs("cmp_case_3.ROF", "a.ROF"));
+        Tick(form->chk_icnum);
+        // The name the press is going to take, with something already in it.
+        const QTime at(9, 5, 3);
+        core::SetReportClock([at] { return at; });
+        const QString planted = QDir(reports->path()).filePath(core::ReportBaseName(at));
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath("notes.txt");
+        {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("someone's notes");
+        }
+        QVERIFY(fifo ? rbtest::PlantFifo(planted) : rbtest::PlantLink(planted, target));
+        {
+            rbtest::FifoRescue rescue(planted);
+            QTest::mouseClick(form->btn_compare, Qt::LeftButton);
+            rescue.release();
+            core::SetReportClock({});
+            QVERIFY2(!rescue.hadToRescue(), "the report was written into the FIFO");
+        }
+        QCOMPARE(ReadAll(target), QByteArray("someone's notes"));
+        const QFileInfo written(form->ReportFileName);
+        QCOMPARE(written.absolutePath(), QDir(reports->path()).absolutePath());
+        QVERIFY(written.isFile() && !written.isSymLink());
+        QVERIFY(ReadAll(form->ReportFileName).contains("<th width=100 align=\"center\">案例一</td>"));
+        QCOMPARE(QDir(reports->path())
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+                 (QStringList{QFileInfo(planted).fileName(), written.fileName()}));
+        const QString url = QUrl::fromLocalFile(form->ReportFileName).toString(QUrl::FullyEncoded);
+        QVERIFY2(QTest::qWaitFor([&] { return form->WebBrowser1->LocationURL() == url; }, 30000),
+                 qPrintable(form->WebBrowser1->LocationURL()));
+        QVERIFY2(QTest::qWaitFor([&] { return rbtest::PageText(form->WebBrowser1).contains("案例一"); }, 30000),
+                 qPrintable(rbtest::PageText(form->WebBrowser1)));
     }
 
     void compare_reportFolderGone_noMessageAndBrowserSentThere() {

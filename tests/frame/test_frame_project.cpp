@@ -23,12 +23,20 @@
 #include "vcl/speedbutton.h"
 #include "vcl/updown.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QMap>
 #include <QPointer>
+#include <algorithm>
+#include <array>
 #include <memory>
 
 using analysis::TChiForm;
@@ -110,6 +118,43 @@ class TestFrameProject : public QObject, public rbtest::FrameFixture {
             QVERIFY2(!e->Modified(), qPrintable(e->Name));
         QVERIFY(!f->FileSaveItem->Enabled());
         QVERIFY(!f->sbtn_save->Enabled());
+    }
+
+    // What a failed Save As must leave alone: the window's names, the
+    // history, and every mark that makes Save and the close question see
+    // unsaved changes.
+    struct WindowState {
+        QString caption, projectFileName, promptFileName;
+        std::array<QString, 10> history;
+        int tag = 0;
+        std::array<bool, 9> changeFlags{};
+        QList<bool> editsModified;
+        QList<bool> commandsEnabled;
+    };
+    WindowState StateOf(TChiForm* w) const {
+        WindowState s;
+        s.caption = w->Caption();
+        s.projectFileName = w->ProjectFileName;
+        s.promptFileName = w->PromptFileName;
+        s.history = frame->HistorySlots;
+        s.tag = w->Tag;
+        std::copy(w->ChangeFlags.begin(), w->ChangeFlags.end(), s.changeFlags.begin());
+        for (TEdit* e : {w->edt_anaman, w->edt_compan, w->edt_anatime, w->edt_FD, w->edt_OD, w->edt_jurisdict,
+                         w->edt_anayear, w->edt_prodescript, w->edt_icnum})
+            s.editsModified << e->Modified();
+        s.commandsEnabled << frame->FileSaveItem->Enabled() << frame->sbtn_save->Enabled()
+                          << frame->EditUndoItem->Enabled() << frame->sbtn_undo->Enabled();
+        return s;
+    }
+    static void VerifySameState(const WindowState& now, const WindowState& before) {
+        QCOMPARE(now.caption, before.caption);
+        QCOMPARE(now.projectFileName, before.projectFileName);
+        QCOMPARE(now.promptFileName, before.promptFileName);
+        for (size_t k = 0; k < before.history.size(); ++k) QCOMPARE(now.history[k], before.history[k]);
+        QCOMPARE(now.tag, before.tag);
+        for (size_t k = 0; k < before.changeFlags.size(); ++k) QCOMPARE(now.changeFlags[k], before.changeFlags[k]);
+        QCOMPARE(now.editsModified, before.editsModified);
+        QCOMPARE(now.commandsEnabled, before.commandsEnabled);
     }
 
 private slots:
@@ -610,6 +655,130 @@ private slots:
         QVERIFY(shown.contains(path));
         QVERIFY(!QFile::exists(path));
         QCOMPARE(w->Tag, 1);  // still unsaved
+    }
+
+    void saveAs_failedLeavesTheWindowAsItWas_data() {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<bool>("fromFile");  // read from a file, or a new window
+        QTest::addColumn<QString>("legs");   // the leg-count box when saving
+        QTest::addColumn<QString>("typed");  // the name given in the dialog
+        QTest::addColumn<QString>("tried");  // the name the save tried
+        const int r = int(core::EditionId::Roundabout), v = int(core::EditionId::Velmore);
+        QTest::newRow("read from a file, folder refuses") << r << true << "4" << "new.ROF" << "new.ROF";
+        QTest::newRow("read from a file, name without extension") << r << true << "4" << "new" << "new.ROF";
+        QTest::newRow("velmore, read from a file, folder refuses") << v << true << "4" << "new.ROF" << "new.ROF";
+        QTest::newRow("new window, folder refuses") << r << false << "4" << "new.ROF" << "new.ROF";
+        QTest::newRow("read from a file, leg count not a number") << r << true << "x" << "new.ROF" << "new.ROF";
+    }
+    void saveAs_failedLeavesTheWindowAsItWas() {
+        QFETCH(int, edition);
+        QFETCH(bool, fromFile);
+        QFETCH(QString, legs);
+        QFETCH(QString, typed);
+        QFETCH(QString, tried);
+        core::setEdition(core::EditionId(edition));
+        const bool velmore = edition == int(core::EditionId::Velmore);
+        MakeFrame();
+        app->Title = "Harnfeld-Ovanta";
+        QString old;
+        TChiForm* w = nullptr;
+        if (fromFile) {
+            old = CopyFixture(velmore ? "pf_velmore_4.ROF" : "pf_roundabout_4.ROF", "old.ROF");
+            w = Open(old);
+        } else {
+            w = NewWindow();
+        }
+        QVERIFY(w);
+        const QByteArray asRead = fromFile ? ReadBytes(old) : QByteArray();
+        MarkChanged(w);
+        w->edt_icnum->SetText(legs);
+        const WindowState before = StateOf(w);
+
+        const QString folder = QDir(rbtest::workDir()).filePath("refusing");
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        const bool refusing = legs == "4";
+        core::SetFolderRefusesNewFiles([&](const QString& f) { return refusing && QDir(f) == QDir(folder); });
+        dialogs->expectFile(DialogKind::SaveFile, folder + "/" + typed);
+        if (refusing)
+            dialogs->expectMessage(velmore ? "ERROR" : "錯誤訊息視窗", QString(), MB_OK | MB_ICONHAND, IDOK);
+        else
+            dialogs->expectMessage("Harnfeld-Ovanta", "'x' is not a valid integer value.", MB_OK | MB_ICONSTOP, IDOK);
+        frame->FileSaveAsItem->Action()->trigger();
+        core::SetFolderRefusesNewFiles({});
+        QVERIFY2(dialogs->verify(), qPrintable(dialogs->report()));
+        if (refusing) QVERIFY(dialogs->seen.last().text.contains(folder + "/" + tried));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+        VerifySameState(StateOf(w), before);
+
+        // The next Save goes where the window's file is: its old file, or,
+        // for a window that never had one, the dialog again.
+        w->edt_icnum->SetText("4");
+        if (fromFile) {
+            WriteBytes(old, "overwritten\n");
+            frame->FileSaveItem->Action()->trigger();
+            QCOMPARE(ReadBytes(old), asRead);
+            QCOMPARE(w->Caption(), old);
+            VerifyUnmodified(w, frame);
+        } else {
+            dialogs->expectFile(DialogKind::SaveFile, QString(), IDCANCEL);
+            frame->FileSaveItem->Action()->trigger();
+            QCOMPARE(dialogs->seen.last().text, QString("ROUNDABOUT1.ROF"));
+        }
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    void saveAs_nameWithoutExtension_asksBeforeReplacingTheFileItWrites() {
+        // The dialog adds ".ROF" to a name given without an extension; the
+        // question about replacing a file must name that file, or b.ROF is
+        // overwritten without a word.
+        MakeFrame();
+        const QString path = CopyFixture("pf_roundabout_4.ROF", "a.ROF");
+        TChiForm* w = Open(path);
+        MarkChanged(w);
+        const QString other = QDir(rbtest::workDir()).filePath("b.ROF");
+        WriteBytes(other, "another project\n");
+        QString asked;
+        bool driven = false;
+        rbtest::ExpectedDialog saveAs;
+        saveAs.kind = DialogKind::SaveFile;
+        saveAs.act = [&](const DialogRequest& r) {
+            QTimer::singleShot(0, [&] {
+                QFileDialog* dlg = nullptr;
+                if (!QTest::qWaitFor([&] { return (dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())); },
+                                     10000))
+                    return;
+                auto* name = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                if (!name || !QTest::qWaitForWindowActive(dlg) || !Focus(name)) {
+                    dlg->reject();
+                    return;
+                }
+                QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(name, QStringLiteral("b"));
+                // Any question about replacing a file is answered No, which
+                // keeps the dialog open.
+                QTimer answer;
+                answer.callOnTimeout([&] {
+                    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                        asked = box->text();
+                        box->button(QMessageBox::No)->click();
+                    }
+                });
+                answer.start(20);
+                QTest::keyClick(name, Qt::Key_Return);
+                answer.stop();
+                driven = true;
+                if (dlg->isVisible()) dlg->reject();
+            });
+            return r.showReal(r);
+        };
+        dialogs->expect(saveAs);
+        frame->FileSaveAsItem->Action()->trigger();
+        QVERIFY(driven);
+        QVERIFY2(asked.contains("b.ROF"), qPrintable(asked));
+        QCOMPARE(ReadBytes(other), QByteArray("another project\n"));
+        QCOMPARE(w->Caption(), path);
+        QCOMPARE(w->Tag, 1);
     }
 
     void save_existingFileInAFolderThatRefusesNewFilesIsWrittenInPlace() {
