@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace core {
@@ -60,19 +61,34 @@ std::optional<QByteArray> HelpFile::RunReader(const QStringList& arguments, bool
 
 bool HelpFile::Open(const QString& path) {
     Close();
+    // Taken before the reader looks at the file: a file replaced while it
+    // is read counts as changed at the next request.
+    const QFileInfo file(path);
+    const qint64 size = file.size();
+    const QDateTime modified = file.lastModified();
     const auto out = RunReader({QStringLiteral("info"), path});
     const auto info = out ? DecodeHelpInfo(*out) : std::nullopt;
     if (!info) return false;
     open_ = true;
     path_ = path;
+    size_ = size;
+    modified_ = modified;
     info_ = *info;
     return true;
+}
+
+bool HelpFile::FileChanged() const {
+    if (!open_) return false;
+    const QFileInfo file(path_);
+    return !file.exists() || file.size() != size_ || file.lastModified() != modified_;
 }
 
 void HelpFile::Close() {
     open_ = false;
     stalled_ = false;
     path_.clear();
+    size_ = -1;
+    modified_ = QDateTime();
     info_ = HelpInfo();
     cache_.clear();
     cacheBytes_ = 0;

@@ -9,6 +9,7 @@
 #include "core/help_stream.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,10 @@ public:
     void Close();
     bool IsOpen() const { return open_; }
     QString Path() const { return path_; }
+    // Whether the file on disk is no longer the one that was read: its size
+    // or modification time differs, or it is gone. A help file may be
+    // replaced while the program runs (a damaged one by a good one).
+    bool FileChanged() const;
 
     // The object's bytes ("/topic.htm"); empty when it is not in the file or
     // cannot be read.
@@ -51,6 +56,9 @@ private:
     // so the file's objects count as unreadable from then on.
     bool stalled_ = false;
     QString path_;
+    // The file's size and modification time when it was read.
+    qint64 size_ = -1;
+    QDateTime modified_;
     HelpInfo info_;
     // Objects read so far (a page asks for its style sheet and pictures
     // again on every visit), failures included, within a bound.

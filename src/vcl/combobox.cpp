@@ -1,5 +1,6 @@
 #include "vcl/combobox.h"
 
+#include "vcl/accessible.h"
 #include "vcl/application.h"
 
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 namespace vcl {
 
 TComboBox::TComboBox(TComponent* owner, TComboBoxStyle style) : QComboBox(), TControl(owner, this) {
+    InstallAccessibleInterfaces();
     setEditable(style == csDropDown);
     setInsertPolicy(QComboBox::NoInsert);
     connect(this, QOverload<int>::of(&QComboBox::activated), this, [this](int) {

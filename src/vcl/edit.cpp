@@ -85,7 +85,12 @@ void TEdit::keyPressEvent(QKeyEvent* e) {
             return;
         }
     }
+    const QString before = text();
     QLineEdit::keyPressEvent(e);
+    // The box's own undo (Ctrl+Z when the frame's Undo cannot take it) is a
+    // change by the user like any other: the box stays modified, where Qt
+    // counts a box taken back to its first text as unmodified.
+    if (alive && text() != before && !isModified()) setModified(true);
 }
 
 void TEdit::focusInEvent(QFocusEvent* e) {

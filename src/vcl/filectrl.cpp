@@ -1,5 +1,6 @@
 #include "vcl/filectrl.h"
 
+#include "vcl/accessible.h"
 #include "vcl/application.h"
 
 #include <QApplication>
@@ -44,6 +45,7 @@ bool MatchesMask(const QString& fileName, const QString& mask) {
 // ---- TDirectoryListBox
 
 TDirectoryListBox::TDirectoryListBox(TComponent* owner) : QListWidget(), TControl(owner, this) {
+    InstallAccessibleInterfaces();
     setSelectionMode(SingleSelection);
     connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { Open(item); });
     SetDirectory(QDir::currentPath());
@@ -113,6 +115,7 @@ void TDirectoryListBox::keyPressEvent(QKeyEvent* e) {
 // ---- TFileListBox
 
 TFileListBox::TFileListBox(TComponent* owner) : QListWidget(), TControl(owner, this) {
+    InstallAccessibleInterfaces();
     setSelectionMode(SingleSelection);
     connect(this, &QListWidget::currentRowChanged, this, [this] {
         SafeCall([&] { if (OnChange) OnChange(this); });

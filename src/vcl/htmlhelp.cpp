@@ -5,6 +5,7 @@
 #include "core/help_file.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -112,14 +113,17 @@ QString THelpWindow::CurrentTopic() const {
 
 bool THelpWindow::LoadFile(const QString& path) {
     const QString full = QFileInfo(path).absoluteFilePath();
-    if (chm_->IsOpen() && chm_->Path() == full) return true;
+    // The same file again, unless it was replaced since it was read.
+    if (chm_->IsOpen() && chm_->Path() == full && !chm_->FileChanged()) return true;
     contents_->clear();
     index_->clear();
     browser_->clear();
     if (!QFileInfo(full).isFile() || !chm_->Open(full)) {
         chm_->Close();
         setWindowTitle(AsPlainWindowTitle(QFileInfo(path).fileName()));
-        ShowError(core::tx(QStringLiteral("help.error.file")).arg(path));
+        // Named as the file system finds it: the program's folder joined
+        // with the file name may hold two separators in a row.
+        ShowError(core::tx(QStringLiteral("help.error.file")).arg(QDir::toNativeSeparators(full)));
         return false;
     }
     setWindowTitle(AsPlainWindowTitle(chm_->Title().isEmpty() ? QFileInfo(path).completeBaseName() : chm_->Title()));

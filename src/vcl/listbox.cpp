@@ -1,5 +1,6 @@
 #include "vcl/listbox.h"
 
+#include "vcl/accessible.h"
 #include "vcl/application.h"
 #include "vcl/keys.h"
 
@@ -10,6 +11,7 @@
 namespace vcl {
 
 TListBox::TListBox(TComponent* owner) : QListWidget(), TControl(owner, this) {
+    InstallAccessibleInterfaces();
     setSelectionMode(SingleSelection);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);

@@ -16,13 +16,18 @@ namespace vcl {
 namespace {
 
 // The visible, non-separator item of the menu bar (submenus included) whose
-// shortcut is the key, or nullptr.
-QAction* FindShortcut(const QList<QAction*>& actions, const QKeySequence& key) {
+// shortcut is the key, or nullptr. enabled tells whether the item can run:
+// it and every menu it lies in are enabled.
+QAction* FindShortcut(const QList<QAction*>& actions, const QKeySequence& key, bool& enabled) {
     for (QAction* a : actions) {
         if (!a->isVisible() || a->isSeparator()) continue;
         if (a->menu()) {
-            if (QAction* found = FindShortcut(a->menu()->actions(), key)) return found;
+            if (QAction* found = FindShortcut(a->menu()->actions(), key, enabled)) {
+                enabled = enabled && a->isEnabled();
+                return found;
+            }
         } else if (a->shortcuts().contains(key)) {
+            enabled = a->isEnabled();
             return a;
         }
     }
@@ -47,10 +52,14 @@ protected:
         if (!area_ || !focus || o != focus || !InsideChild(focus)) return false;
         auto* key = static_cast<QKeyEvent*>(e);
         const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
-        QAction* item = FindShortcut(frame_->menuBar()->actions(), pressed);
-        if (!item) return false;
+        bool enabled = false;
+        QAction* item = FindShortcut(frame_->menuBar()->actions(), pressed, enabled);
+        // An item that cannot run leaves the key to the control: Ctrl+C after
+        // a selection made with the keyboard (Copy is enabled only by a
+        // click) copies from the box itself.
+        if (!item || !enabled) return false;
         // Overriding the shortcut sends the key here as a key press, which
-        // runs the item (nothing when it is disabled) instead of the control.
+        // runs the item instead of the control.
         e->accept();
         if (e->type() == QEvent::KeyPress && (!key->isAutoRepeat() || item->autoRepeat())) item->trigger();
         return true;

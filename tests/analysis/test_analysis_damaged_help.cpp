@@ -93,7 +93,11 @@ private slots:
         QCOMPARE(help->CurrentTopic(), QString());
         // The error page: the file cannot be read, or what it lists cannot.
         const QString shown = help->Browser()->toPlainText();
-        const QString cannotOpen = core::tx("help.error.file").arg(analysis::HelpFileName());
+        // The file named as the file system finds it, without the doubled
+        // separator that the window's help path holds.
+        QVERIFY(analysis::HelpFileName().contains("//"));
+        QVERIFY2(!shown.contains("//"), qPrintable(shown));
+        const QString cannotOpen = core::tx("help.error.file").arg(HelpInPlace());
         const QString noTopic = core::tx("help.error.topic");
         QVERIFY2(shown == cannotOpen || shown.startsWith(noTopic.left(noTopic.indexOf("%1"))), qPrintable(shown));
         // The program goes on: back in its window (the help window took the
@@ -101,6 +105,48 @@ private slots:
         fx.mdiFrame->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(fx.mdiFrame));
         QVERIFY(fx.typeInto(fx.window->edt_phf[1], "0.9"));
+    }
+
+    // The damaged file is replaced by a good one while the program and its
+    // help window stay open: the next request reads the file anew.
+    void damagedHelpFile_replacedWhileRunning_showsTheGoodOne_data() {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<QString>("topic");
+        const QStringList files = QDir(rbtest::fixtureDir() + "/damaged-help").entryList({"*.chm"}, QDir::Files);
+        QVERIFY(files.size() == 5);
+        const std::tuple<Action, const char*, const char*> actions[] = {
+            {Action::F1, "F1", "/phf.htm"}, {Action::Contents, "contents", "/contents.htm"},
+            {Action::Index, "index", "/contents.htm"}};
+        for (const auto ed : {core::EditionId::Roundabout, core::EditionId::Velmore})
+            for (const QString& f : files)
+                for (const auto& [action, name, topic] : actions)
+                    QTest::newRow(qPrintable(QString("%1 %2 %3").arg(ed == core::EditionId::Roundabout ? "roundabout" : "velmore", f, name)))
+                        << int(ed) << f << action << QString::fromLatin1(topic);
+    }
+    void damagedHelpFile_replacedWhileRunning_showsTheGoodOne() {
+        QFETCH(int, edition);
+        QFETCH(QString, file);
+        QFETCH(Action, action);
+        QFETCH(QString, topic);
+        core::setEdition(core::EditionId(edition));
+        QVERIFY(PutInPlace(rbtest::fixtureDir() + "/damaged-help/" + file));
+        QVERIFY(fx.openWindow());
+        Do(action);
+        THelpWindow* help = HelpWindow();
+        QVERIFY(help && help->isVisible());
+        QCOMPARE(help->CurrentTopic(), QString());
+
+        QVERIFY(PutInPlace(rbtest::buildDataDir() + "/Tavrin2001Help.chm"));
+        fx.mdiFrame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fx.mdiFrame));
+        Do(action);
+        QCOMPARE(HelpWindow(), help);  // the same window, still open
+        QCOMPARE(help->CurrentTopic(), topic);
+        QVERIFY(!help->Browser()->toPlainText().startsWith(core::tx("help.error.topic").section('%', 0, 0)));
+        QCOMPARE(help->ContentsTree()->topLevelItemCount(), 1);
+        QVERIFY(help->IndexList()->count() > 10);
     }
 
     void goodHelpFile_showsItsTopics_data() {

@@ -122,6 +122,28 @@ private slots:
         QTest::keyClick(e, Qt::Key_X);          // but not grow
         QCOMPARE(e->Text(), QString("a value read from a fil"));
     }
+    // The box's own undo (Ctrl+Z) is a change by the user: the box stays
+    // modified, also when the undo brings back the program's text, as the
+    // box's Undo operation keeps it.
+    void ownUndoKey_leavesTheBoxModified() {
+        auto* e = new TEdit(box);
+        e->SetParent(box);
+        e->SetText("Ring road");
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        e->SetFocus();
+        e->end(false);
+        QTest::keyClicks(e, "x");
+        QVERIFY(e->Modified());
+        QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e->Text(), QString("Ring road"));
+        QVERIFY(e->Modified());
+        // Keys that change nothing leave the flag as the program set it.
+        e->SetText("Ring road");
+        QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(e, Qt::Key_Home);
+        QVERIFY(!e->Modified());
+    }
     void onExit_whenFocusMovesToAnotherControl() {
         auto* a = new TEdit(box);
         a->SetParent(box);

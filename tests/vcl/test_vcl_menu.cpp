@@ -130,8 +130,9 @@ private slots:
     }
 
     // Inside an MDI child the frame's menu shortcut comes before the focused
-    // edit box's own key; a disabled item swallows its key. A box on the
-    // frame itself and a box of a separate window keep their own keys.
+    // edit box's own key; an item that cannot run (disabled, or in a disabled
+    // menu) leaves the key to the box. A box on the frame itself and a box of
+    // a separate window keep their own keys.
     void childShortcut_comesBeforeTheFocusedBoxsOwnKey() {
         auto* frame = new TForm(app.get(), fsMDIForm);
         app->MainForm = frame;
@@ -169,7 +170,12 @@ private slots:
         QCOMPARE(undos, 1);
         QCOMPARE(box->Text(), QString("abc"));
         press(Qt::Key_V);
+        QCOMPARE(box->Text(), QString("abcpasted"));
+        edit->SetEnabled(false);
+        press(Qt::Key_Z);
+        QCOMPARE(undos, 1);
         QCOMPARE(box->Text(), QString("abc"));
+        edit->SetEnabled(true);
 
         onFrame->setFocus();
         QTRY_VERIFY(onFrame->hasFocus());
