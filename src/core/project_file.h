@@ -7,6 +7,7 @@
 
 #include "core/analysis_sheet.h"
 #include "core/edition.h"
+#include "core/input_file.h"
 
 #include <QList>
 #include <QString>
@@ -128,9 +129,11 @@ ProjectValues ParseProjectText(const QString& text, EditionId order = edition().
 constexpr qint64 MaxProjectFileSize = 1024 * 1024;
 
 // Reads a project file (code page or UTF-8, CRLF or LF). False when it cannot
-// be opened or is larger than MaxProjectFileSize.
+// be opened, is no regular file or is larger than MaxProjectFileSize; refusal
+// then says why.
 bool ReadProjectValues(const QString& fileName, ProjectValues& out,
-                       EditionId order = edition().id(), int minLegs = MinLegs);
+                       EditionId order = edition().id(), int minLegs = MinLegs,
+                       InputRefusal* refusal = nullptr);
 
 // Fills a sheet as the frame's reader fills a new window: "???" becomes an
 // empty text, the leg count is the one the groups were read for, and values

@@ -62,8 +62,9 @@ QStringList ReadingProblems(const core::ProjectValues& v) {
 
 int TMainForm::ReadProjectFile(TObject*, const QString& fileName) {
     core::ProjectValues values;
-    if (!core::ReadProjectValues(fileName, values)) {
-        ShowErrorMessage(core::tx("projectCommands.cannotOpen"));
+    core::InputRefusal refusal;
+    if (!core::ReadProjectValues(fileName, values, core::edition().id(), core::MinLegs, &refusal)) {
+        ShowErrorMessage(core::WithWhy(core::tx("projectCommands.cannotOpen"), refusal));
         return 0;
     }
     // A file is open when a window carries its path as caption, letter case

@@ -7,6 +7,7 @@
 #include "frame/history_file.h"
 #include "frame/main_form.h"
 #include "support/frame_fixture.h"
+#include "support/odd_files.h"
 #include "support/scripted_dialogs.h"
 #include "support/testenv.h"
 #include "vcl/application.h"
@@ -405,17 +406,20 @@ private slots:
     }
 
     void load_unreadableFileIsLeftAlone() {
-        if (IsRoot()) QSKIP("root reads every file");
         const QStringList p = Projects(2);
         const QByteArray text = HistoryText(p);
         WriteBytes(HistoryFile(), text);
-        QFile::setPermissions(HistoryFile(), QFile::WriteOwner);
-        MakeFrame();
-        QVERIFY(Slots().isEmpty());
-        QVERIFY(frame->HistoryFilePath.isEmpty());
-        frame->AddToHistory(Touch(Work("proj/new.ROF"), kBase.addDays(1)));
-        frame->WriteHistory(false);
-        QFile::setPermissions(HistoryFile(), QFile::ReadOwner | QFile::WriteOwner);
+        {
+            rbtest::UnreadableScope unreadable(HistoryFile());
+            if (!unreadable.ok()) QSKIP("this system lets the test read a file of mode 000");
+            // It may still be written: a load that took it would write it back.
+            QFile::setPermissions(HistoryFile(), QFile::WriteOwner);
+            MakeFrame();
+            QVERIFY(Slots().isEmpty());
+            QVERIFY(frame->HistoryFilePath.isEmpty());
+            frame->AddToHistory(Touch(Work("proj/new.ROF"), kBase.addDays(1)));
+            frame->WriteHistory(false);
+        }
         QCOMPARE(ReadBytes(HistoryFile()), text);
     }
 
