@@ -251,6 +251,7 @@ ProjectValues ParseProjectText(const QString& text, EditionId order, int minLegs
     if (!legsKnown) return v;
 
     v.legCountAbove7 = v.legCountValue > MaxLegs;
+    v.legCountBelow3 = v.legCountValue < MinLegs;
     v.legs = std::clamp(v.legCountValue, std::clamp(minLegs, 0, MaxLegs), MaxLegs);
     v.formatLines = ProjectFileLineCount(v.legs, order);
     forEachGroupCell(v, v.legs, order, [&](QString& cell) { take(cell); });

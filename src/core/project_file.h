@@ -110,6 +110,7 @@ struct ProjectValues {
     int formatLines = 0;         // values the format holds for legs (0 when unknown)
     bool endedEarly = false;     // fewer lines than the format holds
     bool legCountAbove7 = false; // the file asked for more columns than the grid has
+    bool legCountBelow3 = false; // the file gave fewer legs than a roundabout has (no file of ours does)
     QList<BadValue> badValues;   // date, leg count, median and area type that do not convert
 
     // Whether the file reached the value on this 1-based line.

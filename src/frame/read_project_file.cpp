@@ -45,6 +45,7 @@ void GradeFactorsFromGrades(TChiForm* window, const core::ProjectValues& v) {
 QStringList ReadingProblems(const core::ProjectValues& v) {
     QStringList out;
     if (v.legCountAbove7) out << core::tx("projectCommands.legCountAbove7").arg(v.icnum);
+    if (v.legCountBelow3) out << core::tx("projectCommands.legCountBelow3").arg(v.icnum);
     for (const core::ProjectValues::BadValue& b : v.badValues) {
         if (b.line == core::MedianLine)
             out << core::tx("projectCommands.badValue").arg(b.line).arg(v.medianText);
