@@ -50,7 +50,8 @@ void TMainForm::LoadHistory() {
     HistoryFilePath = path;
     // A slot holds at most 254 characters; a longer path, cut short, would
     // name another file, so it is left out. An empty one is no entry at all.
-    // Only what the ten slots keep is read, however long the file is.
+    // Only what the ten slots keep is read, and never more than the read
+    // limit, however long the file is.
     const QStringList entries = ReadHistoryEntries(file.File(), 10, kHistoryPathLimit);
     file.File().close();
     for (int slot = 0; slot < entries.size(); ++slot) HistorySlots[size_t(slot)] = entries[slot];

@@ -384,6 +384,42 @@ private slots:
         QVERIFY2(in.pos() < tenEnd + 128 * 1024, qPrintable(QString::number(in.pos())));
     }
 
+    void readEntries_stopsAtTheReadLimit_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<QStringList>("kept");
+        // Blanks are no word and close no entry: before the limit a file of
+        // them goes on for ever.
+        const QByteArray blanks(kHistoryReadLimit, ' ');
+        QTest::newRow("entry after the limit") << "/a.ROF?" + blanks + "/late.ROF??" << kHistoryReadLimit
+                                               << QStringList{"/a.ROF"};
+        QTest::newRow("entry ending at the limit") << QByteArray("/a.ROF?\n/b.ROF??") << qint64(16)
+                                                   << QStringList{"/a.ROF", "/b.ROF"};
+        // Cut after "/b?", the word would close an entry "/b" that the
+        // file does not hold.
+        QTest::newRow("word cut after a ?") << QByteArray("/a.ROF?\n/b?c.ROF??") << qint64(11)
+                                            << QStringList{"/a.ROF"};
+    }
+    void readEntries_stopsAtTheReadLimit() {
+        QFETCH(QByteArray, file);
+        QFETCH(qint64, limit);
+        QFETCH(QStringList, kept);
+        QBuffer in(&file);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QCOMPARE(ReadHistoryEntries(in, 10, kHistoryPathLimit, limit), kept);
+        QVERIFY2(in.pos() <= limit + 1, qPrintable(QString::number(in.pos())));
+    }
+
+    void load_readsNoFurtherThanTheLimit() {
+        // Ten entries take a few KB; an entry megabytes into the file is
+        // not looked for.
+        const QStringList p = Projects(2);
+        WriteBytes(HistoryFile(), (p[0] + "?").toUtf8() + QByteArray(2 * kHistoryReadLimit, '\n') + (p[1] + "??").toUtf8());
+        MakeFrame();
+        QCOMPARE(Slots(), p.mid(0, 1));
+        QCOMPARE(frame->HistoryFilePath, HistoryFile());
+    }
+
     void load_hugeFileKeepsItsFirstEntries_data() {
         QTest::addColumn<bool>("entriesFirst");
         QTest::newRow("50 MB of short words without ?") << false;
