@@ -582,6 +582,49 @@ private slots:
         QCOMPARE(Shown(actions.last()->text()), "1 " + path);
     }
 
+    void captions_showControlAndDirectionCharactersVisibly() {
+        // "rtl<U+202E>gnp.ROF" would read "rtlFOR.png", and a control
+        // character shows as nothing: in the history item, the Window menu
+        // and the window's title each shows as U+FFFD, while the item still
+        // opens the path as it is.
+        QDir().mkpath(Work("proj"));
+        const QString rtl = Work("proj/rtl") + QChar(0x202E) + "gnp.ROF";
+        const QString bell = Work("proj/bell") + QChar(0x07) + QChar(0x9B) + ".ROF";
+        auto visible = [](QString s) {
+            for (QChar& c : s)
+                if (c == QChar(0x202E) || c == QChar(0x07) || c == QChar(0x9B)) c = QChar::ReplacementCharacter;
+            return s;
+        };
+        for (const QString& path : {rtl, bell})
+            QVERIFY(QFile::copy(QDir(rbtest::fixtureDir()).filePath("pf_roundabout_4.ROF"), path));
+        for (const auto& [path, days] : {std::pair{rtl, 0}, std::pair{bell, 1}}) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(kBase.addDays(-days), QFileDevice::FileModificationTime));
+        }
+        WriteBytes(HistoryFile(), HistoryText({rtl, bell}));
+        MakeFrame();
+        frame->Show();
+        QCOMPARE(Listed(), Numbered({rtl, bell}));
+        QCOMPARE(Shown(frame->File_history[0]->Action()->text()), "0" + visible(rtl));
+        QCOMPARE(Shown(frame->File_history[1]->Action()->text()), "1" + visible(bell));
+
+        frame->File_history[0]->Action()->trigger();
+        auto* opened = dynamic_cast<analysis::TChiForm*>(frame->ActiveMDIChild());
+        QVERIFY(opened);
+        QCOMPARE(opened->ProjectFileName, rtl);
+        QCOMPARE(opened->Caption(), rtl);
+        QCOMPARE(opened->windowTitle(), visible(rtl));
+        QMenu* windows = frame->WindowMenu->SubMenu();
+        QVERIFY(windows);
+        emit windows->aboutToShow();
+        QCOMPARE(Shown(windows->actions().last()->text()), "1 " + visible(rtl));
+        // Opening the same path again finds the window by its caption.
+        dialogs->expectMessage("警告訊息視窗", "檔案已經開啟！");
+        frame->File_history[0]->Action()->trigger();
+        QCOMPARE(OpenWindows(), 1);
+    }
+
     void click_missingProjectIsReportedByTheReader() {
         const QStringList p = Projects(1);
         const QString gone = Work("proj/gone.ROF");
