@@ -11,11 +11,12 @@ namespace analysis {
 
 core::FactorLoadStatus TChiForm::LoadFactorTable(int kind) {
     const QString path = kind == 0 ? paths::FwTable() : kind == 1 ? paths::FgTable() : paths::FrTable();
-    const core::FactorLoadStatus status = core::LoadFactorTable(kind, path, Tables);
+    core::InputRefusal refusal;
+    const core::FactorLoadStatus status = core::LoadFactorTable(kind, path, Tables, &refusal);
     // A missing table is an error box without the beep; the window goes on
     // and the table's lookups answer -1.0.
     if (status == core::FactorLoadStatus::Missing && Application)
-        Application->MessageBox(core::MissingFactorTableMessage(core::FactorKind(kind)),
+        Application->MessageBox(core::WithWhy(core::MissingFactorTableMessage(core::FactorKind(kind)), refusal),
                                 core::tx("analysis.error.caption"), MB_ICONHAND);
     return status;
 }

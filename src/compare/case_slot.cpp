@@ -43,6 +43,7 @@ void FillCaseSlot(const core::ProjectValues& v, CaseSlot& s) {
 QStringList CaseReadingProblems(const core::ProjectValues& v) {
     QStringList out;
     if (v.legCountAbove7) out << core::tx("compare.problem.legCountAbove7").arg(v.icnum);
+    if (v.legCountBelow3) out << core::tx("compare.problem.legCountBelow3").arg(v.icnum);
     for (const core::ProjectValues::BadValue& b : v.badValues) {
         if (b.line == core::MedianLine)
             out << core::tx("compare.problem.badValue").arg(b.line).arg(v.medianText);

@@ -42,10 +42,11 @@ void TCompareForm::BrowseFor(int slot) {
 int TCompareForm::ReadCaseFile(int slot, const QString& path) {
     if (slot < 1 || slot > CaseCount) return 0;
     core::ProjectValues values;
+    core::InputRefusal refusal;
     // A comparison shows each project as it was saved, so the file's own leg
     // count is taken whatever it is (the analysis window would hold it to 3).
-    if (!core::ReadProjectValues(path, values, core::EditionId::Roundabout, 0)) {
-        ShowErrorMessage(tx("compare.cannotOpen"));
+    if (!core::ReadProjectValues(path, values, core::EditionId::Roundabout, 0, &refusal)) {
+        ShowErrorMessage(core::WithWhy(tx("compare.cannotOpen"), refusal));
         return 0;
     }
     FillCaseSlot(values, Slots[slot - 1]);

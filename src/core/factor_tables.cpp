@@ -2,8 +2,8 @@
 
 #include "core/edition.h"
 
-#include <QFile>
 #include <QRegularExpression>
+#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -79,7 +79,8 @@ QString MissingFactorTableMessage(FactorKind kind) {
     return QString();
 }
 
-FactorLoadStatus LoadFactorTable(FactorKind kind, const QString& path, FactorTables& tables) {
+FactorLoadStatus LoadFactorTable(FactorKind kind, const QString& path, FactorTables& tables,
+                                 InputRefusal* refusal) {
     // A fresh read replaces the whole table, so nothing of an earlier read
     // survives in the entries this file does not reach.
     switch (kind) {
@@ -87,10 +88,18 @@ FactorLoadStatus LoadFactorTable(FactorKind kind, const QString& path, FactorTab
     case FactorKind::Fg: fillUnread(tables.FgTable); break;
     case FactorKind::Fr: fillUnread(tables.FrTable); break;
     }
-    if (path.isEmpty()) return FactorLoadStatus::Missing;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return FactorLoadStatus::Missing;
-    const QByteArray text = file.readAll();
+    QByteArray text;
+    bool more = false;
+    const InputRefusal why = ReadInputFileStart(path, MaxFactorTableRead, text, &more);
+    if (refusal) *refusal = why;
+    if (why) return FactorLoadStatus::Missing;
+    // The last number of a file that goes on may have been cut: it is left
+    // unread with all that follows.
+    if (more) {
+        qsizetype end = text.size();
+        while (end > 0 && !std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
+        text.truncate(end);
+    }
     switch (kind) {
     case FactorKind::Fw: return readInto(text, tables.FwTable);
     case FactorKind::Fg: return readInto(text, tables.FgTable);
@@ -99,9 +108,9 @@ FactorLoadStatus LoadFactorTable(FactorKind kind, const QString& path, FactorTab
     return FactorLoadStatus::Missing;
 }
 
-FactorLoadStatus LoadFactorTable(int kind, const QString& path, FactorTables& tables) {
+FactorLoadStatus LoadFactorTable(int kind, const QString& path, FactorTables& tables, InputRefusal* refusal) {
     if (kind < 0 || kind > 2) return FactorLoadStatus::Missing;
-    return LoadFactorTable(static_cast<FactorKind>(kind), path, tables);
+    return LoadFactorTable(static_cast<FactorKind>(kind), path, tables, refusal);
 }
 
 float LookupFw(const FactorTables& tables, float w) {

@@ -9,6 +9,8 @@
 // would need such an entry finds no bracket and gives -1.0, the same answer
 // as for an argument outside the table: every lookup returns a number.
 
+#include "core/input_file.h"
+
 #include <QString>
 #include <array>
 
@@ -27,8 +29,12 @@ enum class FactorKind { Fw = 0, Fg = 1, Fr = 2 };
 enum class FactorLoadStatus {
     Loaded,   // every number the table needs was read
     Partial,  // the file ended or held a non-number first; the rest stays unread
-    Missing,  // the file could not be opened (empty path or file gone)
+    Missing,  // the file could not be opened (empty path, file gone, no regular file)
 };
+
+// The part of a table file that is read: a table is a few hundred bytes, and
+// numbers so far on are never needed.
+constexpr qint64 MaxFactorTableRead = 1024 * 1024;
 
 // "ROFfw.ini", "ROFfg.ini" or "ROFfr.ini".
 QString FactorTableFileName(FactorKind kind);
@@ -39,10 +45,13 @@ QString MissingFactorTableMessage(FactorKind kind);
 // file's white-space-separated numbers in order, row by row, as single
 // precision; numbers after the last one needed are ignored. Shows nothing:
 // on Missing the caller shows MissingFactorTableMessage (error icon, no
-// beep); a short or broken file is read as far as it goes without a word.
-FactorLoadStatus LoadFactorTable(FactorKind kind, const QString& path, FactorTables& tables);
+// beep) with refusal's reason; a short or broken file is read as far as it
+// goes without a word.
+FactorLoadStatus LoadFactorTable(FactorKind kind, const QString& path, FactorTables& tables,
+                                 InputRefusal* refusal = nullptr);
 // The same with the kind as the number 0, 1 or 2.
-FactorLoadStatus LoadFactorTable(int kind, const QString& path, FactorTables& tables);
+FactorLoadStatus LoadFactorTable(int kind, const QString& path, FactorTables& tables,
+                                 InputRefusal* refusal = nullptr);
 
 // Step table: -1.0 below the first key, 2.0 from the last key on, else the
 // factor of the row whose key range holds the width.

@@ -251,6 +251,7 @@ ProjectValues ParseProjectText(const QString& text, EditionId order, int minLegs
     if (!legsKnown) return v;
 
     v.legCountAbove7 = v.legCountValue > MaxLegs;
+    v.legCountBelow3 = v.legCountValue < MinLegs;
     v.legs = std::clamp(v.legCountValue, std::clamp(minLegs, 0, MaxLegs), MaxLegs);
     v.formatLines = ProjectFileLineCount(v.legs, order);
     forEachGroupCell(v, v.legs, order, [&](QString& cell) { take(cell); });
@@ -261,16 +262,14 @@ ProjectValues ParseProjectText(const QString& text, EditionId order, int minLegs
     return v;
 }
 
-bool ReadProjectValues(const QString& fileName, ProjectValues& out, EditionId order, int minLegs) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) return false;
+bool ReadProjectValues(const QString& fileName, ProjectValues& out, EditionId order, int minLegs,
+                       InputRefusal* refusal) {
     // A project of seven legs with long texts is a few KB: a file far larger
     // is no project, and reading it whole would cost minutes and gigabytes.
-    if (file.size() > MaxProjectFileSize) return false;
-    // read() with a bound, as a file may still grow or report no size.
-    const QByteArray bytes = file.read(MaxProjectFileSize + 1);
-    if (bytes.size() > MaxProjectFileSize) return false;
-    file.close();
+    QByteArray bytes;
+    const InputRefusal why = ReadInputFile(fileName, MaxProjectFileSize, bytes);
+    if (refusal) *refusal = why;
+    if (why) return false;
     out = ParseProjectText(decodeText(bytes, edition().codePage()), order, minLegs);
     return true;
 }

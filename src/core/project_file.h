@@ -7,6 +7,7 @@
 
 #include "core/analysis_sheet.h"
 #include "core/edition.h"
+#include "core/input_file.h"
 
 #include <QList>
 #include <QString>
@@ -109,6 +110,7 @@ struct ProjectValues {
     int formatLines = 0;         // values the format holds for legs (0 when unknown)
     bool endedEarly = false;     // fewer lines than the format holds
     bool legCountAbove7 = false; // the file asked for more columns than the grid has
+    bool legCountBelow3 = false; // the file gave fewer legs than a roundabout has (no file of ours does)
     QList<BadValue> badValues;   // date, leg count, median and area type that do not convert
 
     // Whether the file reached the value on this 1-based line.
@@ -128,9 +130,11 @@ ProjectValues ParseProjectText(const QString& text, EditionId order = edition().
 constexpr qint64 MaxProjectFileSize = 1024 * 1024;
 
 // Reads a project file (code page or UTF-8, CRLF or LF). False when it cannot
-// be opened or is larger than MaxProjectFileSize.
+// be opened, is no regular file or is larger than MaxProjectFileSize; refusal
+// then says why.
 bool ReadProjectValues(const QString& fileName, ProjectValues& out,
-                       EditionId order = edition().id(), int minLegs = MinLegs);
+                       EditionId order = edition().id(), int minLegs = MinLegs,
+                       InputRefusal* refusal = nullptr);
 
 // Fills a sheet as the frame's reader fills a new window: "???" becomes an
 // empty text, the leg count is the one the groups were read for, and values

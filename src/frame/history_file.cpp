@@ -46,9 +46,10 @@ namespace {
 // ASCII bytes, which never occur inside a UTF-8 sequence, so the words can
 // be found in the bytes; an entry is decoded only once it is whole. An entry
 // of more than byteCap bytes is not kept in memory: take gets it as
-// overlong, without its text.
+// overlong, without its text. Reading stops after maxBytes bytes; a word
+// cut off there is left unfinished, so it can close no entry.
 template <class Take>
-void ScanHistory(QIODevice& in, qint64 byteCap, Take take) {
+void ScanHistory(QIODevice& in, qint64 byteCap, qint64 maxBytes, Take take) {
     QByteArray entry;         // the entry's words so far, joined by single blanks
     bool entryHasWord = false;
     qint64 entryBytes = 0;    // its length, also once it is no longer kept
@@ -86,9 +87,16 @@ void ScanHistory(QIODevice& in, qint64 byteCap, Take take) {
     };
 
     QByteArray chunk;
+    qint64 readSoFar = 0;
+    bool cutOff = false;
     while (!done) {
-        chunk = in.read(64 * 1024);
+        if (readSoFar >= maxBytes) {
+            cutOff = !in.read(1).isEmpty();
+            break;
+        }
+        chunk = in.read(qMin<qint64>(64 * 1024, maxBytes - readSoFar));
         if (chunk.isEmpty()) break;
+        readSoFar += chunk.size();
         for (const char c : chunk) {
             if (IsBlank(char16_t(static_cast<unsigned char>(c)))) {
                 endWord();
@@ -103,7 +111,7 @@ void ScanHistory(QIODevice& in, qint64 byteCap, Take take) {
             tail[1] = c;
         }
     }
-    if (!done) endWord();
+    if (!done && !cutOff) endWord();
 }
 
 }  // namespace
@@ -113,19 +121,20 @@ QStringList ParseHistoryFile(const QByteArray& bytes) {
     QBuffer in(&copy);
     in.open(QIODevice::ReadOnly);
     QStringList entries;
-    ScanHistory(in, std::numeric_limits<qint64>::max() / 4, [&](const QString& entry, bool) {
+    constexpr qint64 unbounded = std::numeric_limits<qint64>::max() / 4;
+    ScanHistory(in, unbounded, unbounded, [&](const QString& entry, bool) {
         entries << entry;
         return true;
     });
     return entries;
 }
 
-QStringList ReadHistoryEntries(QIODevice& in, int keep, int maxLength) {
+QStringList ReadHistoryEntries(QIODevice& in, int keep, int maxLength, qint64 maxBytes) {
     QStringList entries;
     if (keep <= 0) return entries;
     // A character takes at most four bytes of UTF-8 (and no fewer than one),
     // so an entry of more bytes than that is too long whatever it holds.
-    ScanHistory(in, qint64(maxLength) * 4, [&](const QString& entry, bool overlong) {
+    ScanHistory(in, qint64(maxLength) * 4, maxBytes, [&](const QString& entry, bool overlong) {
         if (!overlong && !entry.isEmpty() && entry.size() <= maxLength) entries << entry;
         return entries.size() < keep;
     });

@@ -22,11 +22,16 @@ constexpr int kHistoryPathLimit = 254;
 // words after the last "?" are no entry.
 QStringList ParseHistoryFile(const QByteArray& bytes);
 
+// The most of the file a load reads: ten entries of 254 characters take a
+// few KB, so a file that has not given them by then never will.
+constexpr qint64 kHistoryReadLimit = 1024 * 1024;
+
 // The entries a load keeps: the first `keep` entries of the file that are
 // not empty and have at most maxLength characters, in file order. Reading
-// stops once it has them, and an entry too long to keep is never held whole
-// in memory, so a huge file costs a single pass over its bytes.
-QStringList ReadHistoryEntries(QIODevice& in, int keep, int maxLength);
+// stops once it has them or after maxBytes bytes, where an entry cut off
+// counts as not closed; an entry too long to keep is never held whole in
+// memory.
+QStringList ReadHistoryEntries(QIODevice& in, int keep, int maxLength, qint64 maxBytes = kHistoryReadLimit);
 
 // The file's text for the slots to be written: slot k (1-based) with
 // "%s?" for slot 1, "\n%s?" for slots 2 to 9 and "\n%s??" for slot 10, and

@@ -3,6 +3,7 @@
 // folder. The program never creates that file: a run without it keeps its
 // list in memory only.
 #include "core/edition.h"
+#include "core/input_file.h"
 #include "frame/frame_messages.h"
 #include "frame/history_file.h"
 #include "frame/main_form.h"
@@ -41,16 +42,18 @@ void TMainForm::LoadHistory() {
     HistoryFilePath.clear();
     const QString path = FindInWorkingFolder(QString::fromLatin1(kHistoryFileName));
     if (path.isEmpty()) return;
-    QFile file(path);
+    core::InputFile file;
     // A file that is there but cannot be read is left alone altogether: it
-    // is not written back either, so its entries are not lost.
-    if (!file.open(QIODevice::ReadOnly)) return;
+    // is not written back either, so its entries are not lost. Nor is
+    // anything that is no file (a FIFO put there would hold the start).
+    if (!file.Open(path)) return;
     HistoryFilePath = path;
     // A slot holds at most 254 characters; a longer path, cut short, would
     // name another file, so it is left out. An empty one is no entry at all.
-    // Only what the ten slots keep is read, however long the file is.
-    const QStringList entries = ReadHistoryEntries(file, 10, kHistoryPathLimit);
-    file.close();
+    // Only what the ten slots keep is read, and never more than the read
+    // limit, however long the file is.
+    const QStringList entries = ReadHistoryEntries(file.File(), 10, kHistoryPathLimit);
+    file.File().close();
     for (int slot = 0; slot < entries.size(); ++slot) HistorySlots[size_t(slot)] = entries[slot];
 }
 

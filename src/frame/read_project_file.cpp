@@ -45,6 +45,7 @@ void GradeFactorsFromGrades(TChiForm* window, const core::ProjectValues& v) {
 QStringList ReadingProblems(const core::ProjectValues& v) {
     QStringList out;
     if (v.legCountAbove7) out << core::tx("projectCommands.legCountAbove7").arg(v.icnum);
+    if (v.legCountBelow3) out << core::tx("projectCommands.legCountBelow3").arg(v.icnum);
     for (const core::ProjectValues::BadValue& b : v.badValues) {
         if (b.line == core::MedianLine)
             out << core::tx("projectCommands.badValue").arg(b.line).arg(v.medianText);
@@ -62,8 +63,9 @@ QStringList ReadingProblems(const core::ProjectValues& v) {
 
 int TMainForm::ReadProjectFile(TObject*, const QString& fileName) {
     core::ProjectValues values;
-    if (!core::ReadProjectValues(fileName, values)) {
-        ShowErrorMessage(core::tx("projectCommands.cannotOpen"));
+    core::InputRefusal refusal;
+    if (!core::ReadProjectValues(fileName, values, core::edition().id(), core::MinLegs, &refusal)) {
+        ShowErrorMessage(core::WithWhy(core::tx("projectCommands.cannotOpen"), refusal));
         return 0;
     }
     // A file is open when a window carries its path as caption, letter case

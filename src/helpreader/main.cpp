@@ -10,8 +10,10 @@
 //
 // Exit status 0 with the output on stdout; anything else is a failure.
 #include "core/help_stream.h"
+#include "core/input_file.h"
 #include "helpreader/chmfile.h"
 
+#include <QFileInfo>
 #include <QString>
 #include <cstdio>
 #include <cstring>
@@ -63,8 +65,18 @@ int main(int argc, char** argv) {
         std::fputs("usage: ovanta-helpreader info FILE | object FILE PATH\n", stderr);
         return 2;
     }
+    // chmlib opens the file by name, and a FIFO there would hold that open
+    // until the program gives up on the reader. The file is opened here the
+    // way every file from outside is, and chmlib opens the same file again
+    // through its descriptor, so nothing can be put in its place in between
+    // (by the name itself where /proc is not mounted; the time limit then
+    // still bounds the wait).
+    const QString path = QString::fromLocal8Bit(argv[2]);
+    core::InputFile file;
+    if (!file.Open(path)) return 1;
+    const QString opened = QStringLiteral("/proc/self/fd/%1").arg(file.File().handle());
     helpreader::ChmFile chm;
-    if (!chm.Open(QString::fromLocal8Bit(argv[2]))) return 1;
+    if (!chm.Open(QFileInfo::exists(opened) ? opened : path)) return 1;
     if (object) return WriteOut(core::EncodeHelpObject(chm.Read(QString::fromUtf8(argv[3])))) ? 0 : 1;
 
     core::HelpInfo out;

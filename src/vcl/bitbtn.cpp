@@ -1,9 +1,13 @@
 #include "vcl/bitbtn.h"
 
+#include "core/input_file.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBitmap>
+#include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QStyle>
@@ -47,9 +51,14 @@ void TBitBtn::SetGlyph(const QPixmap& p) {
 }
 
 bool TBitBtn::LoadGlyph(const QString& fileName) {
-    QPixmap p;
-    if (!p.load(fileName)) return false;
-    SetGlyph(p);
+    // Opened as every picture from outside is: no FIFO or device holds it.
+    core::InputFile in;
+    if (!in.Open(fileName)) return false;
+    QImageReader reader(&in.File(), QFileInfo(fileName).suffix().toLower().toLatin1());
+    reader.setDecideFormatFromContent(true);
+    const QImage img = reader.read();
+    if (img.isNull()) return false;
+    SetGlyph(QPixmap::fromImage(img));
     return true;
 }
 

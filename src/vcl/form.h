@@ -7,6 +7,8 @@
 #include "vcl/control.h"
 #include "vcl/window_title.h"
 
+#include "core/visible_text.h"
+
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
@@ -32,8 +34,13 @@ public:
     ~TForm() override;
 
     TFormStyle FormStyle() const { return style_; }
-    QString Caption() const { return FromPlainWindowTitle(windowTitle()); }
-    void SetCaption(const QString& c) { setWindowTitle(AsPlainWindowTitle(c)); }
+    // The caption as set. A caption may be a path from data: the title bar
+    // shows a control or direction character in it as U+FFFD.
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& c) {
+        caption_ = c;
+        setWindowTitle(AsPlainWindowTitle(core::WithVisibleControls(c)));
+    }
     QWidget* ClientWidget() const override { return client_; }
     int ClientWidth() const;
     int ClientHeight() const;
@@ -103,6 +110,7 @@ private:
     // Gives a child that just joined the MDI area its normal place and size.
     void PlaceAsNewChild(QSize designed);
     void RebuildMenuBar();
+    QString caption_;
     TMainMenu* menu_ = nullptr;
     TMenuItem* windowMenu_ = nullptr;
     QVBoxLayout* frameLayout_ = nullptr;

@@ -2,8 +2,11 @@
 
 #include "vcl/application.h"
 
-#include <QFile>
+#include "core/input_file.h"
+
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
 #include <QImageReader>
 #include <QPointer>
 
@@ -24,10 +27,15 @@ void TPicture::LoadFromFile(const QString& fileName) {
         if (ext.compare(QLatin1String(k), Qt::CaseInsensitive) == 0) known = true;
     if (!known)
         throw EInvalidGraphic(QStringLiteral("Unknown picture file extension (.%1)").arg(ext));
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
-        throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, f.errorString()));
-    QImageReader reader(&f, ext.toLower().toLatin1());
+    // A FIFO or device under a picture's name would hold the window's
+    // creation for ever.
+    core::InputFile in;
+    if (!in.Open(fileName)) {
+        QString why = in.Refusal().Why();
+        if (why.isEmpty()) why = QString::fromLocal8Bit(std::strerror(ENOENT));
+        throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, why));
+    }
+    QImageReader reader(&in.File(), ext.toLower().toLatin1());
     reader.setDecideFormatFromContent(true);
     const QImage img = reader.read();
     if (img.isNull()) throw EInvalidGraphic(QStringLiteral("Bitmap image is not valid"));

@@ -3,6 +3,8 @@
 #include "vcl/application.h"
 #include "vcl/form.h"
 
+#include "core/visible_text.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QMdiArea>
@@ -70,8 +72,12 @@ TMenuItem::~TMenuItem() {
 }
 
 namespace {
-// Qt reads "&" in a menu text as the accelerator mark; "&&" shows one "&".
-QString AsPlainMenuText(QString text) { return text.replace(QLatin1Char('&'), QLatin1String("&&")); }
+// A text from data as the menu is to show it: Qt reads "&" as the
+// accelerator mark ("&&" shows one "&"), a tab as the start of the shortcut
+// column, and a direction override would turn the rest of the item around.
+QString AsPlainMenuText(const QString& text) {
+    return core::WithVisibleControls(text).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
 }  // namespace
 
 void TMenuItem::SetCaption(const QString& c) {

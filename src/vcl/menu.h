@@ -33,7 +33,8 @@ public:
     QString Caption() const { return caption_; }
     void SetCaption(const QString& c);
     // A caption that comes from data (a file path) is shown as it stands:
-    // an "&" in it marks no accelerator. Caption() keeps the text unchanged.
+    // an "&" in it marks no accelerator, and a control or direction
+    // character shows as U+FFFD. Caption() keeps the text unchanged.
     bool PlainCaption() const { return plainCaption_; }
     void SetPlainCaption(bool plain);
     TShortCut ShortCut() const { return shortCut_; }

@@ -2,7 +2,7 @@
 // Qt reads "[*]" in a window title as the place of the "modified" mark and
 // drops it from the shown title; "[*][*]" shows one "[*]". Titles that come
 // from data (a project's path, a page's address, a help file's name) are
-// handed to Qt through these so they show as they are.
+// handed to Qt through this so they show as they are.
 
 #include <QString>
 
@@ -10,11 +10,6 @@ namespace vcl {
 
 inline QString AsPlainWindowTitle(QString text) {
     return text.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
-}
-
-// The text a title set through AsPlainWindowTitle was made from.
-inline QString FromPlainWindowTitle(QString title) {
-    return title.replace(QLatin1String("[*][*]"), QLatin1String("[*]"));
 }
 
 }  // namespace vcl

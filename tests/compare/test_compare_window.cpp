@@ -84,8 +84,10 @@ class TestCompareWindow : public QObject {
     }
     // A click on the box's tick mark (its middle may lie past its caption).
     static void Tick(TCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); }
-    void ExpectCannotOpen() {
-        dialogs->expectMessage(ErrorCaption, "檔案不存在，無法開啟", MB_OK | MB_ICONHAND, IDOK);
+    // The cannot-open error, with the line that says why when the file is there.
+    void ExpectCannotOpen(const QString& why = QString()) {
+        const QString text = QStringLiteral("檔案不存在，無法開啟");
+        dialogs->expectMessage(ErrorCaption, why.isEmpty() ? text : text + '\n' + why, MB_OK | MB_ICONHAND, IDOK);
     }
     // A warning of the reader, whatever its text; the test reads the text.
     void ExpectWarning() {
@@ -202,7 +204,7 @@ private slots:
         // A folder of that name cannot be read either.
         const QString folder = QDir(rbtest::workDir()).filePath("folder.ROF");
         QDir().mkpath(folder);
-        Browse(3, folder, [&] { ExpectCannotOpen(); });
+        Browse(3, folder, [&] { ExpectCannotOpen("這不是一般檔案（可能是資料夾、裝置或管道）。"); });
         QCOMPARE(form->Slots[2].LegCountText, QString("3"));
     }
 
@@ -222,7 +224,7 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             QVERIFY(f.resize(size));  // one line of zero bytes, written as a sparse file
         }
-        Browse(1, path, [&] { ExpectCannotOpen(); });
+        Browse(1, path, [&] { ExpectCannotOpen("檔案太大（超過1 MiB）。"); });
         QCOMPARE(form->Slots[0].LegCountText, QString("3"));
         QFile::remove(path);
     }

@@ -475,6 +475,33 @@ private slots:
         compareSheets(s, expectedAfterRead(EditionId::Roundabout, 7));
     }
 
+    void legCountBelow3IsMarked_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("minLegs");
+        QTest::addColumn<bool>("below");
+        QTest::addColumn<int>("legs");
+        QTest::newRow("2 in the window") << QByteArray("2") << MinLegs << true << 3;
+        QTest::newRow("0 in the window") << QByteArray("0") << MinLegs << true << 3;
+        QTest::newRow("-1 in the window") << QByteArray("-1") << MinLegs << true << 3;
+        QTest::newRow("2 in the comparison") << QByteArray("2") << 0 << true << 2;
+        QTest::newRow("-1 in the comparison") << QByteArray("-1") << 0 << true << 0;
+        QTest::newRow("2.5 rounds up to 3") << QByteArray("2.5") << MinLegs << false << 3;
+        QTest::newRow("3") << QByteArray("3") << MinLegs << false << 3;
+    }
+    void legCountBelow3IsMarked() {
+        QFETCH(QByteArray, line);
+        QFETCH(int, minLegs);
+        QFETCH(bool, below);
+        QFETCH(int, legs);
+        const QString file = path("below.ROF");
+        writeBytes(file, editedFixture("pf_roundabout_4.ROF", LegCountLine, line));
+        ProjectValues v;
+        QVERIFY(ReadProjectValues(file, v, EditionId::Roundabout, minLegs));
+        QCOMPARE(v.legCountBelow3, below);
+        QCOMPARE(v.legs, legs);
+        QVERIFY(!v.legCountAbove7);
+    }
+
     void legCountWithFractionRoundsUp() {
         const QString file = path("fraction.ROF");
         writeBytes(file, editedFixture("pf_roundabout_4.ROF", LegCountLine, "3.2"));

@@ -7,6 +7,7 @@
 #include "frame/history_file.h"
 #include "frame/main_form.h"
 #include "support/frame_fixture.h"
+#include "support/odd_files.h"
 #include "support/scripted_dialogs.h"
 #include "support/testenv.h"
 #include "vcl/application.h"
@@ -383,6 +384,42 @@ private slots:
         QVERIFY2(in.pos() < tenEnd + 128 * 1024, qPrintable(QString::number(in.pos())));
     }
 
+    void readEntries_stopsAtTheReadLimit_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<QStringList>("kept");
+        // Blanks are no word and close no entry: before the limit a file of
+        // them goes on for ever.
+        const QByteArray blanks(kHistoryReadLimit, ' ');
+        QTest::newRow("entry after the limit") << "/a.ROF?" + blanks + "/late.ROF??" << kHistoryReadLimit
+                                               << QStringList{"/a.ROF"};
+        QTest::newRow("entry ending at the limit") << QByteArray("/a.ROF?\n/b.ROF??") << qint64(16)
+                                                   << QStringList{"/a.ROF", "/b.ROF"};
+        // Cut after "/b?", the word would close an entry "/b" that the
+        // file does not hold.
+        QTest::newRow("word cut after a ?") << QByteArray("/a.ROF?\n/b?c.ROF??") << qint64(11)
+                                            << QStringList{"/a.ROF"};
+    }
+    void readEntries_stopsAtTheReadLimit() {
+        QFETCH(QByteArray, file);
+        QFETCH(qint64, limit);
+        QFETCH(QStringList, kept);
+        QBuffer in(&file);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QCOMPARE(ReadHistoryEntries(in, 10, kHistoryPathLimit, limit), kept);
+        QVERIFY2(in.pos() <= limit + 1, qPrintable(QString::number(in.pos())));
+    }
+
+    void load_readsNoFurtherThanTheLimit() {
+        // Ten entries take a few KB; an entry megabytes into the file is
+        // not looked for.
+        const QStringList p = Projects(2);
+        WriteBytes(HistoryFile(), (p[0] + "?").toUtf8() + QByteArray(2 * kHistoryReadLimit, '\n') + (p[1] + "??").toUtf8());
+        MakeFrame();
+        QCOMPARE(Slots(), p.mid(0, 1));
+        QCOMPARE(frame->HistoryFilePath, HistoryFile());
+    }
+
     void load_hugeFileKeepsItsFirstEntries_data() {
         QTest::addColumn<bool>("entriesFirst");
         QTest::newRow("50 MB of short words without ?") << false;
@@ -405,17 +442,20 @@ private slots:
     }
 
     void load_unreadableFileIsLeftAlone() {
-        if (IsRoot()) QSKIP("root reads every file");
         const QStringList p = Projects(2);
         const QByteArray text = HistoryText(p);
         WriteBytes(HistoryFile(), text);
-        QFile::setPermissions(HistoryFile(), QFile::WriteOwner);
-        MakeFrame();
-        QVERIFY(Slots().isEmpty());
-        QVERIFY(frame->HistoryFilePath.isEmpty());
-        frame->AddToHistory(Touch(Work("proj/new.ROF"), kBase.addDays(1)));
-        frame->WriteHistory(false);
-        QFile::setPermissions(HistoryFile(), QFile::ReadOwner | QFile::WriteOwner);
+        {
+            rbtest::UnreadableScope unreadable(HistoryFile());
+            if (!unreadable.ok()) QSKIP("this system lets the test read a file of mode 000");
+            // It may still be written: a load that took it would write it back.
+            QFile::setPermissions(HistoryFile(), QFile::WriteOwner);
+            MakeFrame();
+            QVERIFY(Slots().isEmpty());
+            QVERIFY(frame->HistoryFilePath.isEmpty());
+            frame->AddToHistory(Touch(Work("proj/new.ROF"), kBase.addDays(1)));
+            frame->WriteHistory(false);
+        }
         QCOMPARE(ReadBytes(HistoryFile()), text);
     }
 
@@ -540,6 +580,49 @@ private slots:
         emit windows->aboutToShow();
         const QList<QAction*> actions = windows->actions();
         QCOMPARE(Shown(actions.last()->text()), "1 " + path);
+    }
+
+    void captions_showControlAndDirectionCharactersVisibly() {
+        // "rtl<U+202E>gnp.ROF" would read "rtlFOR.png", and a control
+        // character shows as nothing: in the history item, the Window menu
+        // and the window's title each shows as U+FFFD, while the item still
+        // opens the path as it is.
+        QDir().mkpath(Work("proj"));
+        const QString rtl = Work("proj/rtl") + QChar(0x202E) + "gnp.ROF";
+        const QString bell = Work("proj/bell") + QChar(0x07) + QChar(0x9B) + ".ROF";
+        auto visible = [](QString s) {
+            for (QChar& c : s)
+                if (c == QChar(0x202E) || c == QChar(0x07) || c == QChar(0x9B)) c = QChar::ReplacementCharacter;
+            return s;
+        };
+        for (const QString& path : {rtl, bell})
+            QVERIFY(QFile::copy(QDir(rbtest::fixtureDir()).filePath("pf_roundabout_4.ROF"), path));
+        for (const auto& [path, days] : {std::pair{rtl, 0}, std::pair{bell, 1}}) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(kBase.addDays(-days), QFileDevice::FileModificationTime));
+        }
+        WriteBytes(HistoryFile(), HistoryText({rtl, bell}));
+        MakeFrame();
+        frame->Show();
+        QCOMPARE(Listed(), Numbered({rtl, bell}));
+        QCOMPARE(Shown(frame->File_history[0]->Action()->text()), "0" + visible(rtl));
+        QCOMPARE(Shown(frame->File_history[1]->Action()->text()), "1" + visible(bell));
+
+        frame->File_history[0]->Action()->trigger();
+        auto* opened = dynamic_cast<analysis::TChiForm*>(frame->ActiveMDIChild());
+        QVERIFY(opened);
+        QCOMPARE(opened->ProjectFileName, rtl);
+        QCOMPARE(opened->Caption(), rtl);
+        QCOMPARE(opened->windowTitle(), visible(rtl));
+        QMenu* windows = frame->WindowMenu->SubMenu();
+        QVERIFY(windows);
+        emit windows->aboutToShow();
+        QCOMPARE(Shown(windows->actions().last()->text()), "1 " + visible(rtl));
+        // Opening the same path again finds the window by its caption.
+        dialogs->expectMessage("警告訊息視窗", "檔案已經開啟！");
+        frame->File_history[0]->Action()->trigger();
+        QCOMPARE(OpenWindows(), 1);
     }
 
     void click_missingProjectIsReportedByTheReader() {

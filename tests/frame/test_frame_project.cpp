@@ -391,12 +391,15 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("text");
         QTest::addColumn<qint64>("size");
-        QTest::newRow("roundabout 100 MB") << int(core::EditionId::Roundabout) << "錯誤訊息視窗" << "檔案不存在，無法開啟"
+        QTest::newRow("roundabout 100 MB") << int(core::EditionId::Roundabout) << "錯誤訊息視窗"
+                                           << "檔案不存在，無法開啟\n檔案太大（超過1 MiB）。"
                                            << qint64(100) * 1024 * 1024;
-        QTest::newRow("velmore 100 MB") << int(core::EditionId::Velmore) << "ERROR" << "File doesn't exist!Can't open file."
+        QTest::newRow("velmore 100 MB") << int(core::EditionId::Velmore) << "ERROR"
+                                        << "File doesn't exist!Can't open file.\nThe file is too large (over 1 MiB)."
                                         << qint64(100) * 1024 * 1024;
         QTest::newRow("one byte above 1 MiB") << int(core::EditionId::Roundabout) << "錯誤訊息視窗"
-                                              << "檔案不存在，無法開啟" << qint64(1024 * 1024 + 1);
+                                              << "檔案不存在，無法開啟\n檔案太大（超過1 MiB）。"
+                                              << qint64(1024 * 1024 + 1);
     }
     void open_hugeFileIsRefusedAtOnce() {
         QFETCH(int, edition);

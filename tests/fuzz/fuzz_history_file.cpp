@@ -5,12 +5,16 @@
 // - the kept the frame keeps from a file (the first ten entries that are not
 //   empty and fit a slot), written back, read again as the same kept;
 // - a path the frame agrees to write (the input's first line as a path)
-//   comes back as the same path.
+//   comes back as the same path;
+// - a load that stops at a read limit keeps a first part of what a load
+//   without it keeps: a word cut off at the limit closes no entry.
 #include "fuzz_support.h"
 
 #include "frame/history_file.h"
 
+#include <QBuffer>
 #include <QRegularExpression>
+#include <limits>
 
 using namespace frame;
 
@@ -41,6 +45,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         kept[size_t(n++)] = entry;
     }
     CheckWrittenSlots(kept);
+
+    QByteArray copy = bytes;
+    QBuffer whole(&copy), cut(&copy);
+    whole.open(QIODevice::ReadOnly);
+    cut.open(QIODevice::ReadOnly);
+    const QStringList all = ReadHistoryEntries(whole, 10, kHistoryPathLimit, std::numeric_limits<qint64>::max());
+    const QStringList first = ReadHistoryEntries(cut, 10, kHistoryPathLimit, qint64(size) / 2);
+    FUZZ_CHECK(all.mid(0, first.size()) == first,
+               QStringLiteral("whole [%1], cut [%2]").arg(all.join(u'|'), first.join(u'|')));
 
     std::array<QString, 10> one;
     one[0] = QString::fromUtf8(bytes.left(bytes.indexOf('\n') < 0 ? bytes.size() : bytes.indexOf('\n')));

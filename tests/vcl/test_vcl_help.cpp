@@ -1,3 +1,5 @@
+#include "core/help_file.h"
+#include "support/odd_files.h"
 #include "support/scripted_dialogs.h"
 #include "support/testenv.h"
 #include "vcl/application.h"
@@ -119,6 +121,19 @@ private slots:
         QVERIFY(HelpWindow()->isVisible());
         QVERIFY(shown().contains(missing));
         QCOMPARE(HelpWindow()->ContentsTree()->topLevelItemCount(), 0);
+    }
+    void fifoAsHelpFile_readerRefusesItWithoutWaiting() {
+        // A FIFO under the help file's name: the reader refuses it at once
+        // instead of waiting for a writer until it is stopped.
+        const QString fifo = rbtest::workDir() + "/pipe.chm";
+        QVERIFY(rbtest::MakeFifo(fifo));
+        bool timedOut = true;
+        QVERIFY(!core::HelpFile::RunReader({"info", fifo}, &timedOut));
+        QVERIFY(!timedOut);
+        HtmlHelp(nullptr, fifo + ">Main", HH_HELP_CONTEXT, 10011);
+        QVERIFY(HelpWindow()->isVisible());
+        QVERIFY(shown().contains(fifo));
+        QFile::remove(fifo);
     }
     void corruptOrTruncatedFile_isReportedNotFollowed_data() {
         QTest::addColumn<QByteArray>("bytes");
