@@ -283,6 +283,7 @@ private:
     void CreateResultBoxes();
     void CreateLosTable();
     void LayoutClient();
+    void LayoutMainBox();
     void ShowStatus(const QString& text);
     void CreateBrowser();
     void MakeReportFile();

@@ -30,12 +30,18 @@ constexpr int MainBoxHeight = 553;
 constexpr int StatusBarHeight = 19;
 constexpr int SplitterHeight = 4;
 constexpr int DataBoxWidth = 740;
+// The least left of the data area: clear of the file panel and the page
+// control (4 to 266) by their own 4-pixel margin. sbox_main's contents are
+// thus 270 + 740 = 1010 pixels wide.
+constexpr int DataBoxLeast = 270;
 }  // namespace
 
 void TChiForm::CreateDesignControls() {
     sbox_main = Make<TScrollBox>(this, this, 0, 0, 1000, MainBoxHeight);
     sbox_main->Name = "sbox_main";
     sbox_main->VertScrollBar()->SetSmooth(true);
+    // LayoutClient turns the horizontal bar on for a window narrower than
+    // sbox_main's contents.
     sbox_main->HorzScrollBar()->SetVisible(false);
     split_main = Make<TSplitter>(this, this, 0, MainBoxHeight, 1000, SplitterHeight);
     split_main->Name = "split_main";
@@ -119,9 +125,26 @@ void TChiForm::LayoutClient() {
     const int browserTop = mainH + SplitterHeight;
     panel_browser->SetBounds(0, browserTop, w, std::max(0, h - barH - browserTop));
     child_SBar->SetBounds(0, h - barH, w, barH);
-    // sbox_data keeps to the right edge of sbox_main at its full height.
-    const int frame = 2 * sbox_main->frameWidth();
-    sbox_data->SetBounds(std::max(270, w - frame - DataBoxWidth), 0, DataBoxWidth, mainH - frame);
+    LayoutMainBox();
+}
+
+void TChiForm::LayoutMainBox() {
+    // The left column stands where the design put it; the data area keeps to
+    // the right edge of what sbox_main shows, as high as that, but never
+    // further left than DataBoxLeast. A window too narrow for that scrolls
+    // sideways to every part; one wide enough shows no horizontal bar.
+    QSize contents(DataBoxLeast + DataBoxWidth, 0);
+    for (QObject* o : sbox_main->ClientWidget()->children()) {
+        auto* c = qobject_cast<QWidget*>(o);
+        if (c && c != sbox_data && !c->isHidden())
+            contents.setHeight(std::max(contents.height(), c->geometry().bottom() + 1));
+    }
+    const QSize visible = sbox_main->VisibleSizeFor(contents);
+    // Turned off rather than left to show as needed: a bar left over from a
+    // narrower size would otherwise keep the visible area too small.
+    sbox_main->HorzScrollBar()->SetVisible(visible.width() < contents.width());
+    sbox_data->SetBounds(std::max(DataBoxLeast, visible.width() - DataBoxWidth), 0, DataBoxWidth,
+                         visible.height());
 }
 
 void TChiForm::CreateProjectDataPanel() {

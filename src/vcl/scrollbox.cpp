@@ -78,6 +78,19 @@ void TScrollBox::UpdateRange() {
     updating_ = false;
 }
 
+QSize TScrollBox::VisibleSizeFor(QSize page) const {
+    // As the scroll area lays out its bars: one bar takes room from the
+    // other direction, so a page that fits in height only without the
+    // horizontal bar needs both.
+    const QSize whole = maximumViewportSize();
+    const int barWidth = verticalScrollBar()->sizeHint().width();
+    const int barHeight = horizontalScrollBar()->sizeHint().height();
+    bool vertical = page.height() > whole.height();
+    const bool horizontal = page.width() > whole.width() - (vertical ? barWidth : 0);
+    if (horizontal && !vertical) vertical = page.height() > whole.height() - barHeight;
+    return whole - QSize(vertical ? barWidth : 0, horizontal ? barHeight : 0);
+}
+
 bool TScrollBox::eventFilter(QObject* o, QEvent* e) {
     if (o == page_) {
         if (e->type() == QEvent::ChildAdded) {

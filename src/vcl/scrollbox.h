@@ -42,6 +42,10 @@ public:
     // Recomputes the page size from the controls on it (runs by itself when
     // a control moves, resizes, shows or hides).
     void UpdateRange();
+    // The size of the visible area at the box's present size when its page
+    // is `page` big and each scroll bar shows only if the page needs it
+    // (whether a bar is turned off is not looked at).
+    QSize VisibleSizeFor(QSize page) const;
 
     // Wheel over the box: delta +120 per notch away from the user. A handler
     // that sets Handled keeps the box from scrolling by itself.

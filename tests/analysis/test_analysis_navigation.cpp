@@ -19,13 +19,16 @@
 #include "vcl/htmlhelp.h"
 #include "vcl/label.h"
 #include "vcl/menu.h"
+#include "vcl/pagecontrol.h"
 #include "vcl/scrollbox.h"
+#include "vcl/splitter.h"
 
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -372,6 +375,61 @@ private slots:
         // 5 below the panel (49 + 137), not the design top 195.
         checkChain(191);
         QCOMPARE(w->gbox_secdata->Top(), 191 + w->gbox_geo->Height() + 5);
+    }
+
+    // ---- a window narrower or lower than its contents ------------------
+
+    // The window resized by the user, sbox_main made lower with the splitter:
+    // the left column and the data area side by side, the data area at the
+    // right edge of what is visible and as high; a horizontal bar only where
+    // the window is too narrow for both, and then it reaches the data area's
+    // own vertical bar.
+    void mainBox_narrowOrLow_everyPartInReach_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("splitterUp");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("designed size") << QSize(1016, 740) << 0 << false;
+        QTest::newRow("wider") << QSize(1100, 740) << 0 << false;
+        QTest::newRow("narrow") << QSize(600, 740) << 0 << true;
+        QTest::newRow("designed width, splitter up") << QSize(1016, 740) << 250 << true;
+        QTest::newRow("wider, splitter up") << QSize(1100, 740) << 250 << false;
+        QTest::newRow("narrow, splitter up") << QSize(600, 740) << 250 << true;
+    }
+    void mainBox_narrowOrLow_everyPartInReach() {
+        QFETCH(QSize, size);
+        QFETCH(int, splitterUp);
+        QFETCH(bool, scrolls);
+        TChiForm* w = NewWindow();
+        QMdiSubWindow* sub = w->SubWindow();
+        QVERIFY(sub);
+        sub->showNormal();
+        sub->resize(sub->size() - w->size() + size);
+        QCOMPARE(w->size(), size);
+        if (splitterUp > 0) {
+            QTest::mousePress(w->split_main, Qt::LeftButton, {}, QPoint(20, 1));
+            QTest::mouseMove(w->split_main, QPoint(20, 1 - splitterUp));
+            QTest::mouseRelease(w->split_main, Qt::LeftButton, {}, QPoint(20, 1 - splitterUp));
+            QCOMPARE(w->sbox_main->Height(), 553 - splitterUp);
+            QTRY_VERIFY_WITH_TIMEOUT(w->sbox_main->verticalScrollBar()->isVisible(), 5000);
+        }
+        TScrollBox* box = w->sbox_main;
+        QWidget* view = box->viewport();
+        QScrollBar* bar = box->horizontalScrollBar();
+        auto across = [&](QWidget* c) {
+            const int left = c->mapTo(view, QPoint(0, 0)).x();
+            return left >= 0 && left + c->width() <= view->width();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(bar->isVisible(), scrolls, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->sbox_data->height(), view->height(), 5000);
+        QCOMPARE(bar->value(), 0);
+        for (QWidget* c : {static_cast<QWidget*>(w->cbo_fast), static_cast<QWidget*>(w->panel_file),
+                           static_cast<QWidget*>(w->page_los)})
+            QVERIFY2(across(c), qPrintable(c->objectName()));
+        QVERIFY(w->sbox_data->x() >= w->panel_file->x() + w->panel_file->width());
+        if (scrolls) bar->triggerAction(QAbstractSlider::SliderToMaximum);
+        QCOMPARE(w->sbox_data->mapTo(view, QPoint(w->sbox_data->width(), 0)).x(), view->width());
+        QTRY_VERIFY_WITH_TIMEOUT(w->sbox_data->verticalScrollBar()->isVisible(), 5000);
+        QVERIFY(across(w->sbox_data->verticalScrollBar()));
     }
 
     // ---- the file panel --------------------------------------------------

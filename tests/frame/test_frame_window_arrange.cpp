@@ -12,11 +12,18 @@
 #include "support/scripted_dialogs.h"
 #include "support/testenv.h"
 #include "vcl/application.h"
+#include "vcl/button.h"
 #include "vcl/display.h"
+#include "vcl/edit.h"
+#include "vcl/pagecontrol.h"
+#include "vcl/scrollbox.h"
+#include "vcl/statusbar.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <memory>
 
 using namespace frame;
@@ -36,11 +43,14 @@ Q_DECLARE_METATYPE(Command)
 class TestFrameWindowArrange : public QObject, public rbtest::FrameFixture {
     Q_OBJECT
 
-    void MakeFrame() {
+    void MakeFrame(QSize size = QSize(1280, 1024)) {
         newFrame();
-        frame->resize(1280, 1024);
+        frame->resize(size);
         frame->Show();
         QVERIFY(QTest::qWaitForWindowExposed(frame));
+        // The window manager makes the frame the active window.
+        QApplication::setActiveWindow(frame);
+        QVERIFY(QTest::qWaitForWindowActive(frame));
     }
     QWidget* Viewport() const { return frame->MdiArea()->viewport(); }
     // Opens the windows as the user does, through File > New and the browse
@@ -85,6 +95,45 @@ class TestFrameWindowArrange : public QObject, public rbtest::FrameFixture {
         QVERIFY2(w->widget()->width() >= w->width() - 16 && w->widget()->height() >= w->height() - 40,
                  qPrintable(name));
         QVERIFY2(On(TitleBar(w)) == w, qPrintable(name));
+    }
+    // The control the user hits at the middle of `c` as the screen shows it.
+    QWidget* AtMiddleOf(QWidget* c) const {
+        return frame->childAt(frame->mapFromGlobal(c->mapToGlobal(c->rect().center())));
+    }
+    // A click on the bar right of its slider: one page on.
+    static void PageOn(QScrollBar* bar) {
+        QStyleOptionSlider o;
+        o.initFrom(bar);
+        o.orientation = bar->orientation();
+        if (o.orientation == Qt::Horizontal) o.state |= QStyle::State_Horizontal;
+        o.minimum = bar->minimum();
+        o.maximum = bar->maximum();
+        o.sliderPosition = o.sliderValue = bar->value();
+        o.singleStep = bar->singleStep();
+        o.pageStep = bar->pageStep();
+        const QRect r = bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarAddPage, bar);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, r.center());
+    }
+    // Pages sbox_main's horizontal bar on until `c` shows, then clicks it
+    // where it shows.
+    bool ScrollToAndClick(analysis::TChiForm* w, QWidget* c) {
+        QScrollBar* bar = w->sbox_main->horizontalScrollBar();
+        for (int pages = 0; AtMiddleOf(c) != c && bar->value() < bar->maximum() && pages < 10; ++pages)
+            PageOn(bar);
+        if (AtMiddleOf(c) != c) return false;
+        QTest::mouseClick(c, Qt::LeftButton, {}, c->rect().center());
+        return true;
+    }
+    static QRect InView(QWidget* c, QAbstractScrollArea* box) {
+        return QRect(c->mapTo(box->viewport(), QPoint(0, 0)), c->size());
+    }
+    static bool WhollyShown(QWidget* c, QAbstractScrollArea* box) {
+        return box->viewport()->rect().contains(InView(c, box));
+    }
+    // Left and right edges in view (a low window scrolls down to the rest).
+    static bool ShownAcross(QWidget* c, QAbstractScrollArea* box) {
+        const QRect r = InView(c, box);
+        return r.left() >= 0 && r.right() <= box->viewport()->rect().right();
     }
     // Maximised (its frame's maximise button): the whole area, in front.
     void CheckWholeWhenMaximised(QMdiSubWindow* w) const {
@@ -165,6 +214,68 @@ private slots:
         }
         // Each of them maximised again is whole.
         for (QMdiSubWindow* w : windows) CheckWholeWhenMaximised(w);
+    }
+
+    // Tiled or cascaded, an analysis window is narrower than its contents:
+    // its horizontal bar scrolls to the right-hand project data and
+    // Calculate, which take clicks there, with the data area's own bar in
+    // view. Maximised again it is laid out as it was before.
+    void narrowWindow_scrollsToTheRightOfItsDataArea_data() {
+        QTest::addColumn<bool>("velmore");
+        QTest::addColumn<QSize>("frameSize");
+        QTest::addColumn<Command>("command");
+        const QSize small(1024, 768), large(1280, 1024);
+        QTest::newRow("tile vertically (menu), 1024x768") << false << small << TileVerMenu;
+        QTest::newRow("tile vertically (button), 1280x1024") << false << large << TileVerButton;
+        QTest::newRow("tile horizontally (menu), 1024x768") << false << small << TileHorMenu;
+        QTest::newRow("cascade (menu), 1024x768") << false << small << CascadeMenu;
+        QTest::newRow("cascade (button), 1280x1024") << false << large << CascadeButton;
+        QTest::newRow("velmore, tile vertically (button), 1024x768") << true << small << TileVerButton;
+        QTest::newRow("velmore, cascade (menu), 1280x1024") << true << large << CascadeMenu;
+    }
+    void narrowWindow_scrollsToTheRightOfItsDataArea() {
+        QFETCH(bool, velmore);
+        QFETCH(QSize, frameSize);
+        QFETCH(Command, command);
+        if (velmore) core::setEdition(core::EditionId::Velmore);
+        MakeFrame(frameSize);
+        const QList<QMdiSubWindow*> all = Open("AA");
+        QCOMPARE(all.size(), 2);
+        auto* w = dynamic_cast<analysis::TChiForm*>(frame->ActiveMDIChild());
+        QVERIFY(w);
+        Run(command);
+        QVERIFY(!all.last()->isMaximized());
+        QScrollBar* bar = w->sbox_main->horizontalScrollBar();
+        QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible(), 5000);
+        // The left column in view at first.
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(AtMiddleOf(w->cbo_fast), static_cast<QWidget*>(w->cbo_fast));
+        QVERIFY(ShownAcross(w->panel_file, w->sbox_main));
+        QVERIFY(ShownAcross(w->page_los, w->sbox_main));
+
+        // The right-most project-data box takes the click and the typing.
+        QVERIFY(ScrollToAndClick(w, w->edt_anayear));
+        QTRY_VERIFY_WITH_TIMEOUT(w->edt_anayear->hasFocus(), 5000);
+        QTest::keyClicks(w->edt_anayear, "2030");
+        QCOMPARE(w->edt_anayear->Text(), QString("2030"));
+
+        // Calculate takes the click and calculates.
+        QVERIFY(ScrollToAndClick(w, w->btn_end));
+        QCOMPARE(w->page_flow->ActivePage(), w->tab_p15);
+        QCOMPARE(frame->StatusLine->PanelText(1), core::tx("analysis.status.done"));
+
+        // All the way right, the data area's vertical bar is in view.
+        while (bar->value() < bar->maximum()) PageOn(bar);
+        QScrollBar* dataBar = w->sbox_data->verticalScrollBar();
+        QVERIFY(dataBar->isVisible());
+        QVERIFY(WhollyShown(dataBar, w->sbox_main));
+
+        // Maximised: no horizontal bar, the data area at the right edge.
+        all.last()->showMaximized();
+        QTRY_VERIFY_WITH_TIMEOUT(!bar->isVisible(), 5000);
+        QCOMPARE(w->sbox_main->widget()->pos(), QPoint(0, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(w->sbox_data->geometry().right(), w->sbox_main->viewport()->rect().right(), 5000);
+        QVERIFY(WhollyShown(dataBar, w->sbox_main));
     }
 
     // velmore's Tile Horizontally item is there but does nothing.
