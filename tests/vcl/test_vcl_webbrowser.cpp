@@ -10,6 +10,7 @@
 #include <QPrintPreviewDialog>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QWebEngineProfile>
 #include <memory>
 #include <unistd.h>
 
@@ -187,11 +188,20 @@ private slots:
         const QString path = rbtest::workDir() + "/cancel.htm";
         writeFile(path, "<html><head><title>Cancel</title></head><body>x</body></html>");
         QVERIFY(navigateAndWait(path));
-        const QStringList before = QDir(rbtest::workDir()).entryList(QDir::Files);
+        QStringList files = QDir(rbtest::workDir()).entryList(QDir::Files);
+        QSignalSpy saves(web->page()->profile(), &QWebEngineProfile::downloadRequested);
         dialogs->expectFile(DialogKind::SavePage, rbtest::workDir() + "/never.htm", IDCANCEL);
         web->ExecWB(OLECMDID_SAVEAS, OLECMDEXECOPT_PROMPTUSER);
-        QTest::qWait(200);
-        QCOMPARE(QDir(rbtest::workDir()).entryList(QDir::Files), before);
+        // Saves reach the profile in order: once a later save has been
+        // written, one started by the cancelled dialog would have come first.
+        const QString later = rbtest::workDir() + "/later.htm";
+        dialogs->expectFile(DialogKind::SavePage, later);
+        web->ExecWB(OLECMDID_SAVEAS, OLECMDEXECOPT_PROMPTUSER);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(later) && QFileInfo(later).size() > 0, rbtest::kEventWaitMs);
+        QCOMPARE(saves.count(), 1);
+        files << "later.htm";
+        files.sort();
+        QCOMPARE(QDir(rbtest::workDir()).entryList(QDir::Files), files);
     }
     void execWB_previewAndPrint_goThroughTheDialogService() {
         dialogs->expect({DialogKind::PrintPreview, {}, {}, 0, false, {IDOK, {}, 1}, {}});
@@ -204,18 +214,27 @@ private slots:
         writeFile(path, "<html><head><title>Preview</title></head><body><h1>Report</h1></body></html>");
         QVERIFY(navigateAndWait(path));
         bool sawDialog = false;
+        int printedAtClose = -1;
         int result = -1;
+        QSignalSpy printed(web, &QWebEngineView::printFinished);
         rbtest::ExpectedDialog d;
         d.kind = DialogKind::PrintPreview;
         d.act = [&](const DialogRequest& req) {
-            // The real dialog, closed while its first page is still being made.
-            QTimer::singleShot(20, [&] {
+            // The real dialog, closed the first moment the event loop runs
+            // with it there: its first page is made while it is being shown,
+            // before its own loop, so that moment falls inside the printing
+            // of that page.
+            QTimer look;
+            connect(&look, &QTimer::timeout, [&] {
                 for (QWidget* w : QApplication::topLevelWidgets())
-                    if (auto* p = qobject_cast<QPrintPreviewDialog*>(w)) {
+                    if (auto* p = qobject_cast<QPrintPreviewDialog*>(w); p && !sawDialog) {
                         sawDialog = true;
+                        printedAtClose = printed.count();
                         p->reject();
                     }
+                if (sawDialog) look.stop();
             });
+            look.start(0);
             const DialogAnswer a = req.showReal(req);
             result = a.result;
             return a;
@@ -224,11 +243,11 @@ private slots:
         QTimer stuck;  // a lost close leaves the dialog's loop running for ever
         stuck.setSingleShot(true);
         connect(&stuck, &QTimer::timeout, [] { qFatal("the print preview never ended"); });
-        stuck.start(60000);
+        stuck.start(rbtest::kEventWaitMs);
         web->ExecWB(OLECMDID_PRINTPREVIEW, OLECMDEXECOPT_DONTPROMPTUSER);
         stuck.stop();
-        watchdog->caught.clear();  // the real dialog was meant here
         QVERIFY(sawDialog);
+        QCOMPARE(printedAtClose, 0);
         QCOMPARE(result, int(IDCANCEL));
     }
 };
