@@ -20,6 +20,9 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QWebEngineHistory>
+#include <QWebEnginePage>
+#include <functional>
 #include <memory>
 
 using namespace frame;
@@ -31,6 +34,55 @@ namespace {
 QString FolderAddress(const QString& folder) {
     return QUrl::fromLocalFile(QDir(folder).absolutePath() + '/').toString(QUrl::FullyEncoded);
 }
+
+// What a browser control is asked to load once it is idle. A load asked
+// for shows at once in the page's requested address. A load of the test's
+// own after steps that must load nothing shows that they started nothing
+// later either: loads start in the order they are asked for, so one of
+// theirs would have started before it, and its page would stand in the
+// history before it.
+class LoadWatch {
+public:
+    explicit LoadWatch(TWebBrowser* web)
+        : web_(web), started_(web, &QWebEngineView::loadStarted), moved_(web, &QWebEngineView::urlChanged) {}
+    // Waits until the control has ended what it was loading (a load that
+    // starts while another runs is not announced again), then counts.
+    bool Begin() {
+        const bool idle = Idle();
+        QCoreApplication::processEvents();  // what the ended load still had queued
+        started_.clear();
+        moved_.clear();
+        pages_ = web_->history()->count();
+        requested_ = web_->page()->requestedUrl();
+        return idle;
+    }
+    // True when nothing was asked of the control since Begin, and the load
+    // that `load` asks for, of `address`, is then the one load started and
+    // the one page added.
+    bool NothingBefore(const std::function<void()>& load, const QString& address) {
+        if (web_->page()->requestedUrl() != requested_) {
+            qWarning("a load of %s was asked for", qPrintable(web_->page()->requestedUrl().toString()));
+            return false;
+        }
+        load();
+        if (!QTest::qWaitFor([&] { return web_->LocationURL() == address; }, rbtest::kEventWaitMs) || !Idle())
+            qWarning("still at %s", qPrintable(web_->LocationURL()));
+        else if (started_.count() == 1 && moved_.count() == 1 && web_->history()->count() == pages_ + 1)
+            return true;
+        qWarning("%d loads started, %d address changes, %d pages added since the watch began",
+                 int(started_.count()), int(moved_.count()), web_->history()->count() - pages_);
+        return false;
+    }
+
+private:
+    bool Idle() {
+        return QTest::qWaitFor([&] { return !web_->page()->isLoading() && !web_->Busy(); }, rbtest::kEventWaitMs);
+    }
+    TWebBrowser* web_;
+    QSignalSpy started_, moved_;
+    int pages_ = 0;
+    QUrl requested_;
+};
 
 }  // namespace
 
@@ -268,7 +320,9 @@ private slots:
         MakeFrame();
         TWebshow* w = OpenBrowser();
         const QString home = FolderAddress(QDir::homePath());
-        QTRY_COMPARE_WITH_TIMEOUT(w->CWebbrow->LocationURL(), home, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->CWebbrow->LocationURL(), home, rbtest::kEventWaitMs);
+        LoadWatch loads(w->CWebbrow);
+        QVERIFY(loads.Begin());
         frame->cbo_url->setFocus();
         frame->cbo_url->lineEdit()->clear();
         QTest::keyClick(frame->cbo_url, Qt::Key_Return);
@@ -278,15 +332,18 @@ private slots:
         QTest::keyClick(frame->cbo_url, Qt::Key_Backspace);
         QTest::keyClick(frame->cbo_url, Qt::Key_Tab);
         QCOMPARE(frame->cbo_url->count(), 0);
-        QTest::qWait(200);
         QCOMPARE(w->CWebbrow->LocationURL(), home);
+        const QString mark = MakeFolder("mark");
+        QVERIFY(loads.NothingBefore([&] { w->CWebbrow->Navigate(mark); }, FolderAddress(mark)));
     }
 
     void addressBoxAndButtons_doNothingWithoutAnActiveBrowser() {
         MakeFrame();
         TWebshow* w = OpenBrowser();
         const QString home = FolderAddress(QDir::homePath());
-        QTRY_COMPARE_WITH_TIMEOUT(w->CWebbrow->LocationURL(), home, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->CWebbrow->LocationURL(), home, rbtest::kEventWaitMs);
+        LoadWatch loads(w->CWebbrow);
+        QVERIFY(loads.Begin());
         TForm* other = OtherChild();
         QCOMPARE(frame->ActiveMDIChild(), other);
         int started = 0;
@@ -307,8 +364,9 @@ private slots:
         frame->sbtn_ffClick(frame->sbtn_ff);
         frame->sbtn_searchClick(frame->sbtn_search);
         QCOMPARE(started, 0);
-        QTest::qWait(200);
         QCOMPARE(w->CWebbrow->LocationURL(), home);
+        const QString mark = MakeFolder("mark");
+        QVERIFY(loads.NothingBefore([&] { w->CWebbrow->Navigate(mark); }, FolderAddress(mark)));
     }
 
     void buttons_backForwardHomeRefresh() {
@@ -325,18 +383,23 @@ private slots:
         QTRY_COMPARE(frame->cbo_url->Text(), home);
         frame->sbtn_bb->Click();  // "Next-Page"
         QTRY_COMPARE_WITH_TIMEOUT(w->CWebbrow->LocationURL(), FolderAddress(folder), 20000);
-        // Refresh and stop keep the window where it is.
+        // Refresh and stop keep the window where it is: Home is the next
+        // load and the next page.
+        LoadWatch loads(w->CWebbrow);
+        QVERIFY(loads.Begin());
         frame->sbtn_refresh->Click();
         frame->sbtn_stop->Click();
-        QTest::qWait(200);
         QCOMPARE(w->CWebbrow->LocationURL(), FolderAddress(folder));
-        frame->sbtn_uhome->Click();
-        QTRY_COMPARE_WITH_TIMEOUT(w->CWebbrow->LocationURL(), home, 20000);
-        // Back with nothing before the first page: nothing happens, no message.
+        QVERIFY(loads.NothingBefore([&] { frame->sbtn_uhome->Click(); }, home));
+        // Back past the first page: the first page stays, no message.
+        QCOMPARE(w->CWebbrow->history()->count(), 3);
         frame->sbtn_ff->Click();
         frame->sbtn_ff->Click();
         frame->sbtn_ff->Click();
-        QTest::qWait(200);
+        QTRY_VERIFY_WITH_TIMEOUT(w->CWebbrow->history()->currentItemIndex() == 0 && !w->CWebbrow->Busy(),
+                                 rbtest::kEventWaitMs);
+        QCOMPARE(w->CWebbrow->LocationURL(), home);
+        QCOMPARE(w->CWebbrow->history()->count(), 3);
     }
 
     void buttons_actOnTheActiveBrowserOnly() {
