@@ -8,6 +8,7 @@
 #include "core/edition.h"
 #include "core/project_file.h"
 #include "core/report_html.h"
+#include "support/load_watch.h"
 #include "support/page_text.h"
 #include "support/scripted_dialogs.h"
 #include "support/testenv.h"
@@ -238,7 +239,8 @@ private slots:
         TChiForm* w = NewWindow();
         QVERIFY(WaitForPageText(w->WebBrowser1, "Harnfeld Tavrin Ovanta"));
         w->edt_icnum->SetText("x");
-        QSignalSpy started(w->WebBrowser1, &QWebEngineView::loadStarted);
+        rbtest::LoadWatch loads(w->WebBrowser1);
+        QVERIFY(loads.Begin());
         dialogs->expectMessage("Ovanta", "'x' is not a valid integer value.", MB_OK | MB_ICONSTOP, IDOK);
         SafeCall([&] { w->WriteReport(); });
         QVERIFY2(dialogs->verify(), qPrintable(dialogs->report()));
@@ -257,8 +259,9 @@ private slots:
         head.replace("<td width=250>4</td>", "<td width=250>x</td>");
         QCOMPARE(file, head);
         QVERIFY(file.endsWith("<table align=\"center\" border=\"2\" cellspacing=1 cellpadding=4>\n"));
-        QTest::qWait(300);
-        QCOMPARE(started.count(), 0);
+        const QString mark = QDir(reports->path()).filePath("mark.htm");
+        WriteBytes(mark, "<html><body>mark</body></html>");
+        QVERIFY(loads.NothingBefore([&] { w->WebBrowser1->Navigate(mark); }, FileUrl(mark)));
     }
 
     void reportFileThatCannotBeWritten_noMessage_stillNavigates() {

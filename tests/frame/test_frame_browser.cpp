@@ -6,6 +6,7 @@
 #include "core/edition.h"
 #include "frame/main_form.h"
 #include "frame/webshow.h"
+#include "support/load_watch.h"
 #include "support/scripted_dialogs.h"
 #include "support/testenv.h"
 #include "vcl/application.h"
@@ -21,8 +22,6 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QWebEngineHistory>
-#include <QWebEnginePage>
-#include <functional>
 #include <memory>
 
 using namespace frame;
@@ -34,55 +33,6 @@ namespace {
 QString FolderAddress(const QString& folder) {
     return QUrl::fromLocalFile(QDir(folder).absolutePath() + '/').toString(QUrl::FullyEncoded);
 }
-
-// What a browser control is asked to load once it is idle. A load asked
-// for shows at once in the page's requested address. A load of the test's
-// own after steps that must load nothing shows that they started nothing
-// later either: loads start in the order they are asked for, so one of
-// theirs would have started before it, and its page would stand in the
-// history before it.
-class LoadWatch {
-public:
-    explicit LoadWatch(TWebBrowser* web)
-        : web_(web), started_(web, &QWebEngineView::loadStarted), moved_(web, &QWebEngineView::urlChanged) {}
-    // Waits until the control has ended what it was loading (a load that
-    // starts while another runs is not announced again), then counts.
-    bool Begin() {
-        const bool idle = Idle();
-        QCoreApplication::processEvents();  // what the ended load still had queued
-        started_.clear();
-        moved_.clear();
-        pages_ = web_->history()->count();
-        requested_ = web_->page()->requestedUrl();
-        return idle;
-    }
-    // True when nothing was asked of the control since Begin, and the load
-    // that `load` asks for, of `address`, is then the one load started and
-    // the one page added.
-    bool NothingBefore(const std::function<void()>& load, const QString& address) {
-        if (web_->page()->requestedUrl() != requested_) {
-            qWarning("a load of %s was asked for", qPrintable(web_->page()->requestedUrl().toString()));
-            return false;
-        }
-        load();
-        if (!QTest::qWaitFor([&] { return web_->LocationURL() == address; }, rbtest::kEventWaitMs) || !Idle())
-            qWarning("still at %s", qPrintable(web_->LocationURL()));
-        else if (started_.count() == 1 && moved_.count() == 1 && web_->history()->count() == pages_ + 1)
-            return true;
-        qWarning("%d loads started, %d address changes, %d pages added since the watch began",
-                 int(started_.count()), int(moved_.count()), web_->history()->count() - pages_);
-        return false;
-    }
-
-private:
-    bool Idle() {
-        return QTest::qWaitFor([&] { return !web_->page()->isLoading() && !web_->Busy(); }, rbtest::kEventWaitMs);
-    }
-    TWebBrowser* web_;
-    QSignalSpy started_, moved_;
-    int pages_ = 0;
-    QUrl requested_;
-};
 
 }  // namespace
 
@@ -321,7 +271,7 @@ private slots:
         TWebshow* w = OpenBrowser();
         const QString home = FolderAddress(QDir::homePath());
         QTRY_COMPARE_WITH_TIMEOUT(w->CWebbrow->LocationURL(), home, rbtest::kEventWaitMs);
-        LoadWatch loads(w->CWebbrow);
+        rbtest::LoadWatch loads(w->CWebbrow);
         QVERIFY(loads.Begin());
         frame->cbo_url->setFocus();
         frame->cbo_url->lineEdit()->clear();
@@ -342,7 +292,7 @@ private slots:
         TWebshow* w = OpenBrowser();
         const QString home = FolderAddress(QDir::homePath());
         QTRY_COMPARE_WITH_TIMEOUT(w->CWebbrow->LocationURL(), home, rbtest::kEventWaitMs);
-        LoadWatch loads(w->CWebbrow);
+        rbtest::LoadWatch loads(w->CWebbrow);
         QVERIFY(loads.Begin());
         TForm* other = OtherChild();
         QCOMPARE(frame->ActiveMDIChild(), other);
@@ -385,7 +335,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(w->CWebbrow->LocationURL(), FolderAddress(folder), 20000);
         // Refresh and stop keep the window where it is: Home is the next
         // load and the next page.
-        LoadWatch loads(w->CWebbrow);
+        rbtest::LoadWatch loads(w->CWebbrow);
         QVERIFY(loads.Begin());
         frame->sbtn_refresh->Click();
         frame->sbtn_stop->Click();
