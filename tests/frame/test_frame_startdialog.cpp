@@ -172,17 +172,25 @@ private slots:
         QCOMPARE(shown, 1);
         QCOMPARE(shownForm, static_cast<TForm*>(start.data()));
         QCOMPARE(dialogs->seen.first().caption, QString("Ovanta"));
-        // Resizing, covering and repainting the frame: no second showing.
+        // Resizing, covering and repainting the frame: no second showing,
+        // each time once the frame's paint handler has run.
+        auto paints = std::make_shared<int>(0);
+        frame->OnPaint = [paints, paint = frame->OnPaint](TObject* s) {
+            ++*paints;
+            paint(s);
+        };
         for (int i = 0; i < 3; ++i) {
+            const int painted = *paints;
             frame->resize(700 + 50 * i, 500 + 20 * i);
             frame->MdiArea()->viewport()->repaint();
             frame->repaint();
-            QTest::qWait(50);
+            QTRY_VERIFY_WITH_TIMEOUT(*paints > painted, rbtest::kEventWaitMs);
         }
         frame->hide();
+        const int painted = *paints;
         frame->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame));
-        QTest::qWait(100);
+        QVERIFY(QTest::qWaitForWindowExposed(frame, rbtest::kEventWaitMs));
+        QTRY_VERIFY_WITH_TIMEOUT(*paints > painted, rbtest::kEventWaitMs);
         QCOMPARE(shown, 1);
     }
 

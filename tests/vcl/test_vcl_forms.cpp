@@ -35,7 +35,12 @@ private slots:
         auto* ok = new TButton(f);
         ok->SetParent(f);
         ok->ModalResult = mrOk;
-        QTimer::singleShot(50, ok, [ok] { ok->click(); });
+        // The user clicks it once the form is up (or, if it never comes up,
+        // closes it, which fails the test).
+        QTimer::singleShot(0, ok, [f, ok] {
+            if (QTest::qWaitForWindowExposed(f, rbtest::kEventWaitMs)) ok->click();
+            else f->close();
+        });
         QCOMPARE(f->ShowModal(), int(mrOk));
         QVERIFY(f->isHidden());
         delete f;
