@@ -99,7 +99,7 @@ private slots:
         // The program goes on: back in its window (the help window took the
         // focus), the analysis still takes input.
         fx.mdiFrame->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(fx.mdiFrame));
+        QVERIFY(QTest::qWaitForWindowActive(fx.mdiFrame, rbtest::kEventWaitMs));
         QVERIFY(fx.typeInto(fx.window->edt_phf[1], "0.9"));
     }
 

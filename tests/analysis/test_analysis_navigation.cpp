@@ -130,7 +130,7 @@ private slots:
         mdi->resize(1100, 900);
         app->MainForm = mdi;
         mdi->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(mdi));
+        QVERIFY(QTest::qWaitForWindowExposed(mdi, rbtest::kEventWaitMs));
         shell.urls.clear();
     }
     void cleanup() {
@@ -294,7 +294,7 @@ private slots:
         QFETCH(int, where);
         TChiForm* w = NewWindow();
         w->edt_anaman->setFocus();
-        QTRY_VERIFY(w->edt_anaman->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(w->edt_anaman->hasFocus(), rbtest::kEventWaitMs);
         // Not focused: the wheel leaves the page alone.
         Wheel(w->sbox_data, -120);
         QCOMPARE(ScrollPos(w), 0);
@@ -345,7 +345,7 @@ private slots:
             {"gbox_result", w->gbox_result}};
         TControl* c = controls.at(name);
         w->edt_anaman->setFocus();
-        QTRY_VERIFY(w->edt_anaman->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(w->edt_anaman->hasFocus(), rbtest::kEventWaitMs);
         QCOMPARE(bool(c->OnClick), focuses);
         if (c->OnClick) c->OnClick(c);
         QCOMPARE(w->sbox_data->Focused(), focuses);
@@ -500,7 +500,7 @@ private slots:
         // The last window closed: no Help menu.
         delete w2;
         delete w;
-        QTRY_COMPARE(MenuBarTitles(mdi), QStringList{"&File"});
+        QTRY_COMPARE_WITH_TIMEOUT(MenuBarTitles(mdi), QStringList{"&File"}, rbtest::kEventWaitMs);
     }
 
     void helpMenu_contentsAndIndex_data() {
@@ -554,10 +554,10 @@ private slots:
     void helpMenu_ctrlH_opensTheContents() {
         TChiForm* w = NewWindow();
         mdi->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(mdi));
+        QVERIFY(QTest::qWaitForWindowActive(mdi, rbtest::kEventWaitMs));
         QCOMPARE(mdi->ActiveMDIChild(), static_cast<TForm*>(w));
         QTest::keyClick(w->edt_anaman, Qt::Key_H, Qt::ControlModifier);
-        QTRY_VERIFY(HelpWindow() && HelpWindow()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(HelpWindow() && HelpWindow()->isVisible(), rbtest::kEventWaitMs);
         QCOMPARE(HelpWindow()->Tabs()->currentIndex(), 0);
     }
 

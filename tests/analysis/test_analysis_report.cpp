@@ -65,11 +65,11 @@ using rbtest::PageText;
 // Waits until the browser shows a page holding the text (a page still
 // loading from an earlier navigation does not count).
 bool WaitForPageText(TWebBrowser* web, const QString& needle) {
-    return QTest::qWaitFor([&] { return !web->Busy() && PageText(web).contains(needle); }, 30000);
+    return QTest::qWaitFor([&] { return !web->Busy() && PageText(web).contains(needle); }, rbtest::kEventWaitMs);
 }
 
 bool WaitForLocation(TWebBrowser* web, const QString& url) {
-    const bool ok = QTest::qWaitFor([&] { return web->LocationURL() == url; }, 30000);
+    const bool ok = QTest::qWaitFor([&] { return web->LocationURL() == url; }, rbtest::kEventWaitMs);
     if (!ok) qWarning("location %s, expected %s", qPrintable(web->LocationURL()), qPrintable(url));
     return ok;
 }
@@ -183,7 +183,7 @@ private slots:
         for (const QSize size : {QSize(1016, 740), QSize(900, 900)}) {
             w->resize(size);
             QVERIFY(QTest::qWaitFor(
-                [&] { return w->WebBrowser1->geometry() == w->panel_browser->contentsRect(); }, 5000));
+                [&] { return w->WebBrowser1->geometry() == w->panel_browser->contentsRect(); }, rbtest::kEventWaitMs));
             QVERIFY(w->WebBrowser1->height() > 0);
         }
     }

@@ -86,7 +86,7 @@ private slots:
         // Not shown yet: nothing paints it, so its thread goes on stepping.
         auto* w = new TChiForm(app.get());
         QVERIFY(analysis::LoadingThread);
-        QVERIFY(QTest::qWaitFor([&] { return frame->StatusProgress->Position() >= 2; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return frame->StatusProgress->Position() >= 2; }, rbtest::kEventWaitMs));
         QCOMPARE(frame->StatusLine->PanelText(1), prompt);
         QVERIFY(analysis::LoadingThread);
         QCOMPARE(positions.mid(0, 2), (QList<int>{1, 2}));
@@ -101,7 +101,7 @@ private slots:
             paint(s);
         };
         w->Show();
-        QVERIFY(QTest::qWaitFor([&] { return !analysis::LoadingThread; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return !analysis::LoadingThread; }, rbtest::kEventWaitMs));
         QCOMPARE(frame->StatusProgress->Position(), 0);
         QCOMPARE(frame->StatusLine->PanelText(1), QString());
         QVERIFY(positions.size() >= 3);
@@ -123,8 +123,8 @@ private slots:
     void newWindow_theBarComesBackOnceTheWindowIsUp() {
         MakeFrame();
         QVERIFY(NewWindow());
-        QVERIFY(QTest::qWaitFor([&] { return !analysis::LoadingThread; }, 5000));
-        QVERIFY(QTest::qWaitFor([&] { return frame->StatusProgress->Position() == 0; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return !analysis::LoadingThread; }, rbtest::kEventWaitMs));
+        QVERIFY(QTest::qWaitFor([&] { return frame->StatusProgress->Position() == 0; }, rbtest::kEventWaitMs));
         QCOMPARE(frame->StatusLine->PanelText(1), QString());
     }
 

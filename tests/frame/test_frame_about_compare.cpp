@@ -46,7 +46,7 @@ class TestFrameAboutCompare : public QObject {
         dialogs->expectModal([drive, result](const DialogRequest& r) {
             auto* box = static_cast<TAboutBox*>(r.form);
             QTimer::singleShot(0, box, [box, drive] {
-                if (QTest::qWaitForWindowActive(box)) drive(box);
+                if (QTest::qWaitForWindowActive(box, rbtest::kEventWaitMs)) drive(box);
                 if (box->ModalResult() == mrNone) box->Close();
             });
             const DialogAnswer a = r.showReal(r);
@@ -313,7 +313,8 @@ private slots:
         question.caption = "Harnfeld ROUNDABOUT";
         question.act = [&](const DialogRequest& r) {
             QTimer::singleShot(0, [&] {
-                QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+                QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()),
+                                         rbtest::kEventWaitMs);
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                 shownYes = box->button(QMessageBox::Yes)->text();
                 shownNo = box->button(QMessageBox::No)->text();

@@ -48,7 +48,7 @@ class TestFrameBrowser : public QObject {
         app->MainForm = frame;
         frame->resize(1000, 700);
         frame->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame));
+        QVERIFY(QTest::qWaitForWindowExposed(frame, rbtest::kEventWaitMs));
     }
     TWebshow* OpenBrowser() {
         frame->ViewBrowserClick(frame->ViewBrowser);
@@ -128,8 +128,8 @@ private slots:
         // The control shows the home folder; the address box and status
         // panel 0 follow it.
         const QString home = FolderAddress(QDir::homePath());
-        QTRY_COMPARE_WITH_TIMEOUT(w->CWebbrow->LocationURL(), home, 20000);
-        QTRY_COMPARE(frame->cbo_url->Text(), home);
+        QTRY_COMPARE_WITH_TIMEOUT(w->CWebbrow->LocationURL(), home, rbtest::kEventWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(frame->cbo_url->Text(), home, rbtest::kEventWaitMs);
         QCOMPARE(frame->StatusLine->PanelText(0), home);
         // The caption stays "C:\" whatever the window shows.
         QCOMPARE(w->Caption(), QString("C:\\"));
@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(frame->CloseRefusals, 0);
         QVERIFY(BrowserToolbarHidden());
         // Every close frees the window.
-        QTRY_VERIFY(a.isNull() && b.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(a.isNull() && b.isNull(), rbtest::kEventWaitMs);
     }
 
     void lastChildClosing_hidesChildCommandsButLeavesPreview_data() {
@@ -244,7 +244,7 @@ private slots:
     void addressBox_enterNavigatesAndAddsTwoEntries() {
         MakeFrame();
         TWebshow* w = OpenBrowser();
-        QTRY_COMPARE_WITH_TIMEOUT(w->CWebbrow->LocationURL(), FolderAddress(QDir::homePath()), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->CWebbrow->LocationURL(), FolderAddress(QDir::homePath()), rbtest::kEventWaitMs);
         const QString folder = MakeFolder("Projects 2008");
         TypeAddress(folder);
         QCOMPARE(frame->cbo_url->Text(), folder);
@@ -255,8 +255,8 @@ private slots:
         QCOMPARE(frame->cbo_url->itemText(0), folder);
         const QString reported = frame->cbo_url->itemText(1);
         QVERIFY(!reported.isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(w->CWebbrow->LocationURL(), FolderAddress(folder), 20000);
-        QTRY_COMPARE(frame->cbo_url->Text(), FolderAddress(folder));
+        QTRY_COMPARE_WITH_TIMEOUT(w->CWebbrow->LocationURL(), FolderAddress(folder), rbtest::kEventWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(frame->cbo_url->Text(), FolderAddress(folder), rbtest::kEventWaitMs);
         QCOMPARE(frame->StatusLine->PanelText(0), FolderAddress(folder));
 
         // The list only grows, repeats and all.
@@ -323,16 +323,16 @@ private slots:
         MakeFrame();
         TWebshow* w = OpenBrowser();
         const QString home = FolderAddress(QDir::homePath());
-        QTRY_COMPARE_WITH_TIMEOUT(w->CWebbrow->LocationURL(), home, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->CWebbrow->LocationURL(), home, rbtest::kEventWaitMs);
         const QString folder = MakeFolder("sub folder");
         TypeAddress(folder);
         QTest::keyClick(frame->cbo_url, Qt::Key_Return);
-        QTRY_COMPARE_WITH_TIMEOUT(w->CWebbrow->LocationURL(), FolderAddress(folder), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->CWebbrow->LocationURL(), FolderAddress(folder), rbtest::kEventWaitMs);
         frame->sbtn_ff->Click();  // "Pre-Page"
-        QTRY_COMPARE_WITH_TIMEOUT(w->CWebbrow->LocationURL(), home, 20000);
-        QTRY_COMPARE(frame->cbo_url->Text(), home);
+        QTRY_COMPARE_WITH_TIMEOUT(w->CWebbrow->LocationURL(), home, rbtest::kEventWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(frame->cbo_url->Text(), home, rbtest::kEventWaitMs);
         frame->sbtn_bb->Click();  // "Next-Page"
-        QTRY_COMPARE_WITH_TIMEOUT(w->CWebbrow->LocationURL(), FolderAddress(folder), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->CWebbrow->LocationURL(), FolderAddress(folder), rbtest::kEventWaitMs);
         // Refresh and stop keep the window where it is: Home is the next
         // load and the next page.
         rbtest::LoadWatch loads(w->CWebbrow);
@@ -356,13 +356,13 @@ private slots:
         MakeFrame();
         TWebshow* a = OpenBrowser();
         const QString home = FolderAddress(QDir::homePath());
-        QTRY_COMPARE_WITH_TIMEOUT(a->CWebbrow->LocationURL(), home, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(a->CWebbrow->LocationURL(), home, rbtest::kEventWaitMs);
         TWebshow* b = OpenBrowser();
-        QTRY_COMPARE_WITH_TIMEOUT(b->CWebbrow->LocationURL(), home, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(b->CWebbrow->LocationURL(), home, rbtest::kEventWaitMs);
         const QString folder = MakeFolder("only b");
         TypeAddress(folder);
         QTest::keyClick(frame->cbo_url, Qt::Key_Return);
-        QTRY_COMPARE_WITH_TIMEOUT(b->CWebbrow->LocationURL(), FolderAddress(folder), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(b->CWebbrow->LocationURL(), FolderAddress(folder), rbtest::kEventWaitMs);
         QCOMPARE(a->CWebbrow->LocationURL(), home);
     }
 
@@ -376,10 +376,10 @@ private slots:
         connect(a->CWebbrow, &QWebEngineView::urlChanged, this, [&] {
             if (!b && loaded.isEmpty()) b = OpenBrowser();
         });
-        QTRY_VERIFY_WITH_TIMEOUT(b, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(b, rbtest::kEventWaitMs);
         QCOMPARE(frame->ActiveMDIChild(), b.data());
-        QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty() && !a->CWebbrow->Busy(), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(!b->CWebbrow->Busy() && !b->CWebbrow->url().isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty() && !a->CWebbrow->Busy(), rbtest::kEventWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!b->CWebbrow->Busy() && !b->CWebbrow->url().isEmpty(), rbtest::kEventWaitMs);
         QCOMPARE(frame->ActiveMDIChild(), b.data());
         QWidget* focus = QApplication::focusWidget();
         QVERIFY2(!focus || !a->isAncestorOf(focus), focus ? focus->metaObject()->className() : "");
@@ -428,7 +428,7 @@ private slots:
         QCOMPARE(frame->CloseRefusals, 0);
         QCOMPARE(frame->WebWindowCount, 0);
         QVERIFY(app->Terminated());
-        QTRY_VERIFY(a.isNull() && b.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(a.isNull() && b.isNull(), rbtest::kEventWaitMs);
     }
 };
 

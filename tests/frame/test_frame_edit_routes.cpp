@@ -67,7 +67,7 @@ class TestFrameEditRoutes : public QObject, public rbtest::FrameFixture {
         frame->Show();
         // The window manager makes the frame the active window.
         QApplication::setActiveWindow(frame);
-        QVERIFY(QTest::qWaitForWindowActive(frame));
+        QVERIFY(QTest::qWaitForWindowActive(frame, rbtest::kEventWaitMs));
     }
     bool CutCopyAre(bool on) const {
         return frame->EditCutItem->Enabled() == on && frame->EditCopyItem->Enabled() == on &&

@@ -50,7 +50,7 @@ class TestFrameStartDialog : public QObject {
         dialogs->expectModal([this, drive](const DialogRequest& r) {
             auto* form = static_cast<TStartForm*>(r.form);
             QTimer::singleShot(0, form, [this, form, drive] {
-                if (QTest::qWaitForWindowActive(form)) drive(form);
+                if (QTest::qWaitForWindowActive(form, rbtest::kEventWaitMs)) drive(form);
                 else qWarning("the start dialog never became active");
                 // Closing ends the modal showing once this returns to it.
                 if (form->ModalResult() == mrNone) {
@@ -167,8 +167,8 @@ private slots:
         QVERIFY(!frame->StartShown);
         frame->resize(800, 600);
         frame->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame));
-        QTRY_VERIFY(frame->StartShown);
+        QVERIFY(QTest::qWaitForWindowExposed(frame, rbtest::kEventWaitMs));
+        QTRY_VERIFY_WITH_TIMEOUT(frame->StartShown, rbtest::kEventWaitMs);
         QCOMPARE(shown, 1);
         QCOMPARE(shownForm, static_cast<TForm*>(start.data()));
         QCOMPARE(dialogs->seen.first().caption, QString("Ovanta"));
@@ -393,10 +393,10 @@ private slots:
         start->lit_files->SetItemIndex(0);
         start->SetClientSize(368, 220);
         start->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(start));
+        QVERIFY(QTest::qWaitForWindowExposed(start, rbtest::kEventWaitMs));
         QTest::mouseMove(start->lit_files->viewport(), QPoint(20, 5));
         QTest::mouseMove(start->lit_files->viewport(), QPoint(30, 6));
-        QTRY_COMPARE(start->lit_files->Hint(), hinted ? text : QString());
+        QTRY_COMPARE_WITH_TIMEOUT(start->lit_files->Hint(), hinted ? text : QString(), rbtest::kEventWaitMs);
         start->Hide();
     }
 

@@ -40,7 +40,7 @@ class TestFrameWindowArrange : public QObject, public rbtest::FrameFixture {
         newFrame();
         frame->resize(1280, 1024);
         frame->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame));
+        QVERIFY(QTest::qWaitForWindowExposed(frame, rbtest::kEventWaitMs));
     }
     QWidget* Viewport() const { return frame->MdiArea()->viewport(); }
     // Opens the windows as the user does, through File > New and the browse

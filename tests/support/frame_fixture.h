@@ -13,6 +13,7 @@
 #include "core/edition.h"
 #include "frame/main_form.h"
 #include "support/scripted_dialogs.h"
+#include "support/testenv.h"
 #include "vcl/application.h"
 #include "vcl/display.h"
 #include "vcl/edit.h"
@@ -57,7 +58,7 @@ protected:
     }
     static bool Focus(QWidget* w) {
         w->setFocus(Qt::MouseFocusReason);
-        return QTest::qWaitFor([w] { return w->hasFocus(); }, 2000);
+        return QTest::qWaitFor([w] { return w->hasFocus(); }, rbtest::kEventWaitMs);
     }
     // The user replaces the box's text: select all, type.
     static bool Type(vcl::TEdit* box, const QString& text) {

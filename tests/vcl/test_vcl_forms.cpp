@@ -59,7 +59,7 @@ private slots:
         QPointer<QMainWindow> watch(f);
         f->Show();
         QVERIFY(f->Close());
-        QTRY_VERIFY(watch.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(watch.isNull(), rbtest::kEventWaitMs);
     }
     void mdiChildren_liveInTheFramesArea() {
         auto* frame = new TForm(app.get(), fsMDIForm);
@@ -82,7 +82,7 @@ private slots:
         QPointer<QMainWindow> watch(a);
         QVERIFY(a->Close());
         QCOMPARE(closing, 1);
-        QTRY_VERIFY(watch.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(watch.isNull(), rbtest::kEventWaitMs);
         QCOMPARE(frame->MDIChildCount(), 1);
         app->MainForm = nullptr;
         delete frame;

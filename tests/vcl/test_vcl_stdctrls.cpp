@@ -34,7 +34,7 @@ class TestVclStdCtrls : public QObject {
     void showForm() {
         form->Show();
         form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(QTest::qWaitForWindowActive(form, rbtest::kEventWaitMs));
     }
     // Waits until a timer of `ms` started now has fired twice: a timer of
     // that interval (or shorter) that was running all along has fired by then
@@ -218,7 +218,7 @@ private slots:
         QVERIFY(t->Enabled());
         QCOMPARE(t->Interval(), 1000);
         t->SetInterval(5);
-        QTRY_VERIFY(ticks >= 2);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks >= 2, rbtest::kEventWaitMs);
         t->SetEnabled(false);
         int now = ticks;
         QVERIFY(TwoTicksOf(5));

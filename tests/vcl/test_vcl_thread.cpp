@@ -89,14 +89,14 @@ private slots:
     void synchronize_runsFromEventLoop() {
         SyncOnce t;
         t.Start();
-        QTRY_VERIFY(t.Finished());
+        QTRY_VERIFY_WITH_TIMEOUT(t.Finished(), rbtest::kEventWaitMs);
         QCOMPARE(t.seenAfterSync, 42);
     }
     void terminate_stopsTheLoop() {
         Looper t(true);
         QVERIFY(t.Suspended());
         t.Resume();
-        QTRY_VERIFY(t.rounds >= 3);
+        QTRY_VERIFY_WITH_TIMEOUT(t.rounds >= 3, rbtest::kEventWaitMs);
         t.Terminate();
         QCOMPARE(t.WaitFor(), 7);
         QVERIFY(t.Finished());
@@ -113,9 +113,9 @@ private slots:
         t->freed = &freed;
         t->FreeOnTerminate = true;
         t->OnTerminate = [&](TObject*) { terminateOn = QThread::currentThread(); };
-        QTRY_VERIFY(t->rounds >= 1);
+        QTRY_VERIFY_WITH_TIMEOUT(t->rounds >= 1, rbtest::kEventWaitMs);
         t->Terminate();
-        QTRY_VERIFY(freed);
+        QTRY_VERIFY_WITH_TIMEOUT(freed, rbtest::kEventWaitMs);
         QCOMPARE(terminateOn, QThread::currentThread());
     }
     void destructor_stopsARunningThread() {

@@ -32,7 +32,7 @@ class TestVclWebBrowser : public QObject {
     bool navigateAndWait(const QString& target) {
         QSignalSpy done(web, &QWebEngineView::loadFinished);
         web->Navigate(target);
-        return done.wait(20000) && done.first().first().toBool();
+        return done.wait(rbtest::kEventWaitMs) && done.first().first().toBool();
     }
     QString pageText() { return rbtest::PageText(web); }
 
@@ -121,11 +121,12 @@ private slots:
         QVERIFY(navigateAndWait(page));
         QSignalSpy back(web, &QWebEngineView::loadFinished);
         web->GoBack();
-        QVERIFY(back.wait(20000));
-        QTRY_COMPARE(web->LocationURL(), QUrl::fromLocalFile(dir + "/").toString(QUrl::FullyEncoded));
+        QVERIFY(back.wait(rbtest::kEventWaitMs));
+        QTRY_COMPARE_WITH_TIMEOUT(web->LocationURL(), QUrl::fromLocalFile(dir + "/").toString(QUrl::FullyEncoded),
+                                  rbtest::kEventWaitMs);
         QSignalSpy fwd(web, &QWebEngineView::loadFinished);
         web->GoForward();
-        QVERIFY(fwd.wait(20000));
+        QVERIFY(fwd.wait(rbtest::kEventWaitMs));
         QCOMPARE(web->LocationURL(), QUrl::fromLocalFile(page).toString(QUrl::FullyEncoded));
     }
     void listing_linkToASubFolderShowsItsListing() {
@@ -135,8 +136,9 @@ private slots:
         QVERIFY(navigateAndWait(dir));
         web->page()->runJavaScript("document.querySelector('a[href=\"deeper/\"]').click();");
         QTRY_COMPARE_WITH_TIMEOUT(web->LocationURL(),
-                                  QUrl::fromLocalFile(dir + "/deeper/").toString(QUrl::FullyEncoded), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(pageText().contains("inside.ROF"), 20000);
+                                  QUrl::fromLocalFile(dir + "/deeper/").toString(QUrl::FullyEncoded),
+                                  rbtest::kEventWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(pageText().contains("inside.ROF"), rbtest::kEventWaitMs);
     }
     void refresh_showsTheFileAsItIsNow() {
         const QString path = rbtest::workDir() + "/report.htm";
@@ -145,7 +147,7 @@ private slots:
         writeFile(path, "<html><body>second state</body></html>");
         QSignalSpy done(web, &QWebEngineView::loadFinished);
         web->Refresh();
-        QVERIFY(done.wait(20000));
+        QVERIFY(done.wait(rbtest::kEventWaitMs));
         QVERIFY(pageText().contains("second state"));
     }
     void refresh_listsTheFolderAnew_withoutAHistoryStep() {
@@ -158,17 +160,17 @@ private slots:
         QVERIFY(!pageText().contains("late.ROF"));
         writeFile(dir + "/late.ROF", "x");
         web->Refresh();
-        QTRY_VERIFY_WITH_TIMEOUT(pageText().contains("late.ROF"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(pageText().contains("late.ROF"), rbtest::kEventWaitMs);
         QCOMPARE(web->LocationURL(), QUrl::fromLocalFile(dir + "/").toString(QUrl::FullyEncoded));
         QSignalSpy back(web, &QWebEngineView::loadFinished);
         web->GoBack();
-        QVERIFY(back.wait(20000));
+        QVERIFY(back.wait(rbtest::kEventWaitMs));
         QCOMPARE(web->LocationURL(), QUrl::fromLocalFile(first).toString(QUrl::FullyEncoded));
     }
     void goHome_listsTheHomeFolder() {
         QSignalSpy done(web, &QWebEngineView::loadFinished);
         web->GoHome();
-        QVERIFY(done.wait(20000));
+        QVERIFY(done.wait(rbtest::kEventWaitMs));
         QCOMPARE(web->LocationURL(), QUrl::fromLocalFile(QDir::homePath() + "/").toString(QUrl::FullyEncoded));
     }
     void execWB_saveAs_savesThePageWhereTheDialogSays() {
@@ -179,7 +181,7 @@ private slots:
         dialogs->expectFile(DialogKind::SavePage, target);
         web->ExecWB(OLECMDID_SAVEAS, OLECMDEXECOPT_PROMPTUSER);
         QCOMPARE(dialogs->seen.last().text, QString("Saved.htm"));
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(target) && QFileInfo(target).size() > 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(target) && QFileInfo(target).size() > 0, rbtest::kEventWaitMs);
         QFile f(target);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll().contains("keep me"));
