@@ -32,6 +32,7 @@ class TestFrameAboutCompare : public QObject {
     Q_OBJECT
     std::unique_ptr<TApplication> app;
     std::unique_ptr<rbtest::ScriptedDialogs> dialogs;
+    std::unique_ptr<rbtest::ModalWatchdog> watchdog;
     QPointer<TMainForm> frame;
     QPointer<TAboutBox> about;
     QList<QUrl> opened;
@@ -60,6 +61,7 @@ private slots:
         core::setEdition(core::EditionId::Roundabout);
         app = std::make_unique<TApplication>();
         dialogs = std::make_unique<rbtest::ScriptedDialogs>();
+        watchdog = std::make_unique<rbtest::ModalWatchdog>();
         opened.clear();
         ShellHooks hooks;
         hooks.openUrl = [this](const QUrl& url) {
@@ -74,6 +76,7 @@ private slots:
     }
     void cleanup() {
         QVERIFY2(dialogs->verify(), qPrintable(dialogs->report()));
+        QVERIFY2(watchdog->caught.isEmpty(), qPrintable(watchdog->caught.join(", ")));
         delete about;
         delete CompareForm;
         delete frame;

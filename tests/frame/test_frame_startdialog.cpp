@@ -29,6 +29,7 @@ class TestFrameStartDialog : public QObject {
     Q_OBJECT
     std::unique_ptr<TApplication> app;
     std::unique_ptr<rbtest::ScriptedDialogs> dialogs;
+    std::unique_ptr<rbtest::ModalWatchdog> watchdog;
     QPointer<TMainForm> frame;
     QPointer<TStartForm> start;
     bool leftOpen = false;
@@ -81,6 +82,7 @@ private slots:
         core::setEdition(core::EditionId::Roundabout);
         app = std::make_unique<TApplication>();
         dialogs = std::make_unique<rbtest::ScriptedDialogs>();
+        watchdog = std::make_unique<rbtest::ModalWatchdog>();
         leftOpen = false;
         DisplayHooks hooks;
         hooks.currentMode = [] { return QSize(1024, 768); };
@@ -90,6 +92,7 @@ private slots:
     void cleanup() {
         QVERIFY2(dialogs->verify(), qPrintable(dialogs->report()));
         QVERIFY2(!leftOpen, "the start dialog was left open");
+        QVERIFY2(watchdog->caught.isEmpty(), qPrintable(watchdog->caught.join(", ")));
         delete start;
         delete frame;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
