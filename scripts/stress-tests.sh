@@ -56,7 +56,7 @@ for d in "${dirs[@]}"; do
       passed=$((passed + 1))
       echo "stress: $d round $r/$rounds passed ($((SECONDS - start)) s)"
     else
-      failed=$(sed -n '/The following tests FAILED/,$p' "$log" | grep -oE '[[:alnum:]_]+ \((Failed|Timeout|SEGFAULT|Subprocess aborted|Exception|Not Run)[^)]*\)' | tr '\n' ' ')
+      failed=$(sed -n '/The following tests FAILED/,$p' "$log" | grep -oE '[[:alnum:]_]+ \((Failed|Timeout|SEGFAULT|Subprocess aborted|Exception|Not Run)[^)]*\)' | tr '\n' ' ' || true)
       failures+=("round $r: ${failed:-see $log}")
       echo "stress: $d round $r/$rounds FAILED ($((SECONDS - start)) s): ${failed:-see $log}"
       status=1
