@@ -64,7 +64,7 @@ public:
     bool openWindow() {
         window = new analysis::TChiForm(app.get());
         window->Show();
-        if (!QTest::qWaitForWindowActive(mdiFrame)) return false;
+        if (!QTest::qWaitForWindowActive(mdiFrame, rbtest::kEventWaitMs)) return false;
         clearRecords();
         return true;
     }
@@ -88,7 +88,7 @@ public:
 
     bool focus(QWidget* w) {
         w->setFocus(Qt::MouseFocusReason);
-        return QTest::qWaitFor([w] { return w->hasFocus(); }, 2000);
+        return QTest::qWaitFor([w] { return w->hasFocus(); }, rbtest::kEventWaitMs);
     }
     // Replaces the box's text with keys: select all, delete, type.
     bool typeInto(vcl::TEdit* box, const QString& text) {

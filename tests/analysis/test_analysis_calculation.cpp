@@ -288,7 +288,7 @@ private slots:
     void typedCells_thenTheButton() {
         TChiForm* w = new TChiForm(app.get());
         w->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(QTest::qWaitForWindowExposed(w, rbtest::kEventWaitMs));
         auto type = [](TEdit* e, const char* text) {
             e->SetFocus();
             e->selectAll();

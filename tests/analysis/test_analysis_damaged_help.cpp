@@ -103,7 +103,7 @@ private slots:
         // The program goes on: back in its window (the help window took the
         // focus), the analysis still takes input.
         fx.mdiFrame->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(fx.mdiFrame));
+        QVERIFY(QTest::qWaitForWindowActive(fx.mdiFrame, rbtest::kEventWaitMs));
         QVERIFY(fx.typeInto(fx.window->edt_phf[1], "0.9"));
     }
 
@@ -140,7 +140,7 @@ private slots:
 
         QVERIFY(PutInPlace(rbtest::buildDataDir() + "/Tavrin2001Help.chm"));
         fx.mdiFrame->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(fx.mdiFrame));
+        QVERIFY(QTest::qWaitForWindowActive(fx.mdiFrame, rbtest::kEventWaitMs));
         Do(action);
         QCOMPARE(HelpWindow(), help);  // the same window, still open
         QCOMPARE(help->CurrentTopic(), topic);

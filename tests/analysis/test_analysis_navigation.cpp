@@ -133,7 +133,7 @@ private slots:
         mdi->resize(1100, 900);
         app->MainForm = mdi;
         mdi->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(mdi));
+        QVERIFY(QTest::qWaitForWindowExposed(mdi, rbtest::kEventWaitMs));
         shell.urls.clear();
     }
     void cleanup() {
@@ -297,7 +297,7 @@ private slots:
         QFETCH(int, where);
         TChiForm* w = NewWindow();
         w->edt_anaman->setFocus();
-        QTRY_VERIFY(w->edt_anaman->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(w->edt_anaman->hasFocus(), rbtest::kEventWaitMs);
         // Not focused: the wheel leaves the page alone.
         Wheel(w->sbox_data, -120);
         QCOMPARE(ScrollPos(w), 0);
@@ -348,7 +348,7 @@ private slots:
             {"gbox_result", w->gbox_result}};
         TControl* c = controls.at(name);
         w->edt_anaman->setFocus();
-        QTRY_VERIFY(w->edt_anaman->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(w->edt_anaman->hasFocus(), rbtest::kEventWaitMs);
         QCOMPARE(bool(c->OnClick), focuses);
         if (c->OnClick) c->OnClick(c);
         QCOMPARE(w->sbox_data->Focused(), focuses);
@@ -410,7 +410,7 @@ private slots:
             QTest::mouseMove(w->split_main, QPoint(20, 1 - splitterUp));
             QTest::mouseRelease(w->split_main, Qt::LeftButton, {}, QPoint(20, 1 - splitterUp));
             QCOMPARE(w->sbox_main->Height(), 553 - splitterUp);
-            QTRY_VERIFY_WITH_TIMEOUT(w->sbox_main->verticalScrollBar()->isVisible(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(w->sbox_main->verticalScrollBar()->isVisible(), rbtest::kEventWaitMs);
         }
         TScrollBox* box = w->sbox_main;
         QWidget* view = box->viewport();
@@ -419,8 +419,8 @@ private slots:
             const int left = c->mapTo(view, QPoint(0, 0)).x();
             return left >= 0 && left + c->width() <= view->width();
         };
-        QTRY_COMPARE_WITH_TIMEOUT(bar->isVisible(), scrolls, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(w->sbox_data->height(), view->height(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(bar->isVisible(), scrolls, rbtest::kEventWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(w->sbox_data->height(), view->height(), rbtest::kEventWaitMs);
         QCOMPARE(bar->value(), 0);
         for (QWidget* c : {static_cast<QWidget*>(w->cbo_fast), static_cast<QWidget*>(w->panel_file),
                            static_cast<QWidget*>(w->page_los)})
@@ -428,7 +428,7 @@ private slots:
         QVERIFY(w->sbox_data->x() >= w->panel_file->x() + w->panel_file->width());
         if (scrolls) bar->triggerAction(QAbstractSlider::SliderToMaximum);
         QCOMPARE(w->sbox_data->mapTo(view, QPoint(w->sbox_data->width(), 0)).x(), view->width());
-        QTRY_VERIFY_WITH_TIMEOUT(w->sbox_data->verticalScrollBar()->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(w->sbox_data->verticalScrollBar()->isVisible(), rbtest::kEventWaitMs);
         QVERIFY(across(w->sbox_data->verticalScrollBar()));
     }
 
@@ -558,7 +558,7 @@ private slots:
         // The last window closed: no Help menu.
         delete w2;
         delete w;
-        QTRY_COMPARE(MenuBarTitles(mdi), QStringList{"&File"});
+        QTRY_COMPARE_WITH_TIMEOUT(MenuBarTitles(mdi), QStringList{"&File"}, rbtest::kEventWaitMs);
     }
 
     void helpMenu_contentsAndIndex_data() {
@@ -612,10 +612,10 @@ private slots:
     void helpMenu_ctrlH_opensTheContents() {
         TChiForm* w = NewWindow();
         mdi->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(mdi));
+        QVERIFY(QTest::qWaitForWindowActive(mdi, rbtest::kEventWaitMs));
         QCOMPARE(mdi->ActiveMDIChild(), static_cast<TForm*>(w));
         QTest::keyClick(w->edt_anaman, Qt::Key_H, Qt::ControlModifier);
-        QTRY_VERIFY(HelpWindow() && HelpWindow()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(HelpWindow() && HelpWindow()->isVisible(), rbtest::kEventWaitMs);
         QCOMPARE(HelpWindow()->Tabs()->currentIndex(), 0);
     }
 

@@ -8,6 +8,7 @@
 #include "core/edition.h"
 #include "core/project_file.h"
 #include "core/report_html.h"
+#include "support/load_watch.h"
 #include "support/page_text.h"
 #include "support/planted_files.h"
 #include "support/scripted_dialogs.h"
@@ -65,11 +66,11 @@ using rbtest::PageText;
 // Waits until the browser shows a page holding the text (a page still
 // loading from an earlier navigation does not count).
 bool WaitForPageText(TWebBrowser* web, const QString& needle) {
-    return QTest::qWaitFor([&] { return !web->Busy() && PageText(web).contains(needle); }, 30000);
+    return QTest::qWaitFor([&] { return !web->Busy() && PageText(web).contains(needle); }, rbtest::kEventWaitMs);
 }
 
 bool WaitForLocation(TWebBrowser* web, const QString& url) {
-    const bool ok = QTest::qWaitFor([&] { return web->LocationURL() == url; }, 30000);
+    const bool ok = QTest::qWaitFor([&] { return web->LocationURL() == url; }, rbtest::kEventWaitMs);
     if (!ok) qWarning("location %s, expected %s", qPrintable(web->LocationURL()), qPrintable(url));
     return ok;
 }
@@ -183,7 +184,7 @@ private slots:
         for (const QSize size : {QSize(1016, 740), QSize(900, 900)}) {
             w->resize(size);
             QVERIFY(QTest::qWaitFor(
-                [&] { return w->WebBrowser1->geometry() == w->panel_browser->contentsRect(); }, 5000));
+                [&] { return w->WebBrowser1->geometry() == w->panel_browser->contentsRect(); }, rbtest::kEventWaitMs));
             QVERIFY(w->WebBrowser1->height() > 0);
         }
     }
@@ -239,7 +240,8 @@ private slots:
         TChiForm* w = NewWindow();
         QVERIFY(WaitForPageText(w->WebBrowser1, "Harnfeld Tavrin Ovanta"));
         w->edt_icnum->SetText("x");
-        QSignalSpy started(w->WebBrowser1, &QWebEngineView::loadStarted);
+        rbtest::LoadWatch loads(w->WebBrowser1);
+        QVERIFY(loads.Begin());
         dialogs->expectMessage("Ovanta", "'x' is not a valid integer value.", MB_OK | MB_ICONSTOP, IDOK);
         SafeCall([&] { w->WriteReport(); });
         QVERIFY2(dialogs->verify(), qPrintable(dialogs->report()));
@@ -258,8 +260,9 @@ private slots:
         head.replace("<td width=250>4</td>", "<td width=250>x</td>");
         QCOMPARE(file, head);
         QVERIFY(file.endsWith("<table align=\"center\" border=\"2\" cellspacing=1 cellpadding=4>\n"));
-        QTest::qWait(300);
-        QCOMPARE(started.count(), 0);
+        const QString mark = QDir(reports->path()).filePath("mark.htm");
+        WriteBytes(mark, "<html><body>mark</body></html>");
+        QVERIFY(loads.NothingBefore([&] { w->WebBrowser1->Navigate(mark); }, FileUrl(mark)));
     }
 
     void reportFileThatCannotBeWritten_noMessage_stillNavigates() {
@@ -301,7 +304,7 @@ private slots:
         core::setEdition(ed);
         TChiForm* w = NewWindow();
         w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(QTest::qWaitForWindowActive(w, rbtest::kEventWaitMs));
         QVERIFY(WaitForPageText(w->WebBrowser1, title));
         const QString report = w->ReportFileName;
         QTemporaryDir elsewhere;
@@ -312,7 +315,7 @@ private slots:
 
         // A new analyst, confirmed with Enter, rewrites the report.
         w->edt_anaman->setFocus(Qt::MouseFocusReason);
-        QTRY_VERIFY_WITH_TIMEOUT(w->edt_anaman->hasFocus(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(w->edt_anaman->hasFocus(), rbtest::kEventWaitMs);
         QTest::keyClicks(w->edt_anaman, "Wu Planted");
         {
             rbtest::FifoRescue rescue(report);

@@ -497,7 +497,7 @@ private slots:
         TChiForm* w = NewWindow();
         w->Show();
         QVERIFY(w->SubWindow());
-        QTRY_VERIFY(w->SubWindow()->isMaximized());
+        QTRY_VERIFY_WITH_TIMEOUT(w->SubWindow()->isMaximized(), rbtest::kEventWaitMs);
         QCOMPARE(mdi->ActiveMDIChild(), w);
         delete w;
         app->MainForm = nullptr;

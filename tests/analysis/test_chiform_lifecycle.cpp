@@ -86,15 +86,22 @@ private slots:
         // Not shown yet: nothing paints it, so its thread goes on stepping.
         auto* w = new TChiForm(app.get());
         QVERIFY(analysis::LoadingThread);
-        QVERIFY(QTest::qWaitFor([&] { return frame->StatusProgress->Position() >= 2; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return frame->StatusProgress->Position() >= 2; }, rbtest::kEventWaitMs));
         QCOMPARE(frame->StatusLine->PanelText(1), prompt);
         QVERIFY(analysis::LoadingThread);
         QCOMPARE(positions.mid(0, 2), (QList<int>{1, 2}));
 
         // The first paint: the bar runs to its end, goes back to 0 and the
         // prompt goes.
+        auto ended = std::make_shared<bool>(false);  // the thread's loop has returned
+        analysis::LoadingThread->OnTerminate = [ended](TObject*) { *ended = true; };
+        auto paints = std::make_shared<int>(0);
+        w->OnPaint = [paints, paint = w->OnPaint](TObject* s) {
+            ++*paints;
+            paint(s);
+        };
         w->Show();
-        QVERIFY(QTest::qWaitFor([&] { return !analysis::LoadingThread; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return !analysis::LoadingThread; }, rbtest::kEventWaitMs));
         QCOMPARE(frame->StatusProgress->Position(), 0);
         QCOMPARE(frame->StatusLine->PanelText(1), QString());
         QVERIFY(positions.size() >= 3);
@@ -103,10 +110,12 @@ private slots:
         // Steps of the bar in between are one apart, never past the end.
         for (int i = 1; i < positions.size() - 1; ++i) QCOMPARE(positions[i], positions[i - 1] + 1);
 
-        // The stopped thread steps no more, and later paints change nothing.
+        // The stopped thread steps no more once it has ended, and a later
+        // paint changes nothing.
         positions.clear();
+        const int painted = *paints;
         w->repaint();
-        QTest::qWait(300);
+        QVERIFY(QTest::qWaitFor([&] { return *ended && *paints > painted; }, rbtest::kEventWaitMs));
         QVERIFY(positions.isEmpty());
         QCOMPARE(frame->StatusLine->PanelText(1), QString());
     }
@@ -114,8 +123,8 @@ private slots:
     void newWindow_theBarComesBackOnceTheWindowIsUp() {
         MakeFrame();
         QVERIFY(NewWindow());
-        QVERIFY(QTest::qWaitFor([&] { return !analysis::LoadingThread; }, 5000));
-        QVERIFY(QTest::qWaitFor([&] { return frame->StatusProgress->Position() == 0; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return !analysis::LoadingThread; }, rbtest::kEventWaitMs));
+        QVERIFY(QTest::qWaitFor([&] { return frame->StatusProgress->Position() == 0; }, rbtest::kEventWaitMs));
         QCOMPARE(frame->StatusLine->PanelText(1), QString());
     }
 

@@ -283,7 +283,7 @@ private slots:
         QVERIFY(unseen->WebBrowser1);
         QCOMPARE(unseen->findChildren<QWebEngineView*>().size(), 1);
         QCOMPARE(unseen->WebBrowser1->parentWidget(), static_cast<QWidget*>(unseen->gbox_result));
-        QVERIFY(QTest::qWaitFor([&] { return unseen->WebBrowser1->height() > 0; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return unseen->WebBrowser1->height() > 0; }, rbtest::kEventWaitMs));
         QCOMPARE(unseen->WebBrowser1->LocationURL(), QString());
     }
 
@@ -292,7 +292,7 @@ private slots:
         Tick(form->chk_icnum);
         QTest::mouseClick(form->btn_compare, Qt::LeftButton);
         const QString url = QUrl::fromLocalFile(form->ReportFileName).toString(QUrl::FullyEncoded);
-        QVERIFY(QTest::qWaitFor([&] { return form->WebBrowser1->LocationURL() == url; }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return form->WebBrowser1->LocationURL() == url; }, rbtest::kEventWaitMs));
         TWebBrowser* shown = form->WebBrowser1;
         form->Hide();
         form->Show();
@@ -338,7 +338,7 @@ private slots:
         const QString first = form->ReportFileName;
         QCOMPARE(ReadAll(first), ReadAll(Fixture("cmp_report_small.htm")));
         const QString url = QUrl::fromLocalFile(first).toString(QUrl::FullyEncoded);
-        QVERIFY2(QTest::qWaitFor([&] { return form->WebBrowser1->LocationURL() == url; }, 30000),
+        QVERIFY2(QTest::qWaitFor([&] { return form->WebBrowser1->LocationURL() == url; }, rbtest::kEventWaitMs),
                  qPrintable(form->WebBrowser1->LocationURL()));
         // A second press: a new file; the first report stays.
         QTest::mouseClick(form->btn_compare, Qt::LeftButton);
@@ -398,7 +398,7 @@ private slots:
         QCOMPARE(QFileInfo(form->ReportFileName).absolutePath(), frame->reportFolder);
         QVERIFY(!QFileInfo::exists(form->ReportFileName));
         const QString url = QUrl::fromLocalFile(form->ReportFileName).toString(QUrl::FullyEncoded);
-        QVERIFY2(QTest::qWaitFor([&] { return form->WebBrowser1->LocationURL() == url; }, 30000),
+        QVERIFY2(QTest::qWaitFor([&] { return form->WebBrowser1->LocationURL() == url; }, rbtest::kEventWaitMs),
                  qPrintable(form->WebBrowser1->LocationURL()));
     }
 

@@ -32,6 +32,7 @@ class TestFrameAboutCompare : public QObject {
     Q_OBJECT
     std::unique_ptr<TApplication> app;
     std::unique_ptr<rbtest::ScriptedDialogs> dialogs;
+    std::unique_ptr<rbtest::ModalWatchdog> watchdog;
     QPointer<TMainForm> frame;
     QPointer<TAboutBox> about;
     QList<QUrl> opened;
@@ -46,7 +47,7 @@ class TestFrameAboutCompare : public QObject {
         dialogs->expectModal([drive, result](const DialogRequest& r) {
             auto* box = static_cast<TAboutBox*>(r.form);
             QTimer::singleShot(0, box, [box, drive] {
-                if (QTest::qWaitForWindowActive(box)) drive(box);
+                if (QTest::qWaitForWindowActive(box, rbtest::kEventWaitMs)) drive(box);
                 if (box->ModalResult() == mrNone) box->Close();
             });
             const DialogAnswer a = r.showReal(r);
@@ -60,6 +61,7 @@ private slots:
         core::setEdition(core::EditionId::Roundabout);
         app = std::make_unique<TApplication>();
         dialogs = std::make_unique<rbtest::ScriptedDialogs>();
+        watchdog = std::make_unique<rbtest::ModalWatchdog>();
         opened.clear();
         ShellHooks hooks;
         hooks.openUrl = [this](const QUrl& url) {
@@ -74,6 +76,7 @@ private slots:
     }
     void cleanup() {
         QVERIFY2(dialogs->verify(), qPrintable(dialogs->report()));
+        QVERIFY2(watchdog->caught.isEmpty(), qPrintable(watchdog->caught.join(", ")));
         delete about;
         delete CompareForm;
         delete frame;
@@ -313,7 +316,8 @@ private slots:
         question.caption = "Harnfeld ROUNDABOUT";
         question.act = [&](const DialogRequest& r) {
             QTimer::singleShot(0, [&] {
-                QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+                QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()),
+                                         rbtest::kEventWaitMs);
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                 shownYes = box->button(QMessageBox::Yes)->text();
                 shownNo = box->button(QMessageBox::No)->text();

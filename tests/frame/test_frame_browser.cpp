@@ -6,6 +6,7 @@
 #include "core/edition.h"
 #include "frame/main_form.h"
 #include "frame/webshow.h"
+#include "support/load_watch.h"
 #include "support/scripted_dialogs.h"
 #include "support/testenv.h"
 #include "vcl/application.h"
@@ -20,6 +21,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QWebEngineHistory>
 #include <memory>
 
 using namespace frame;
@@ -46,7 +48,7 @@ class TestFrameBrowser : public QObject {
         app->MainForm = frame;
         frame->resize(1000, 700);
         frame->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame));
+        QVERIFY(QTest::qWaitForWindowExposed(frame, rbtest::kEventWaitMs));
     }
     TWebshow* OpenBrowser() {
         frame->ViewBrowserClick(frame->ViewBrowser);
@@ -126,8 +128,8 @@ private slots:
         // The control shows the home folder; the address box and status
         // panel 0 follow it.
         const QString home = FolderAddress(QDir::homePath());
-        QTRY_COMPARE_WITH_TIMEOUT(w->CWebbrow->LocationURL(), home, 20000);
-        QTRY_COMPARE(frame->cbo_url->Text(), home);
+        QTRY_COMPARE_WITH_TIMEOUT(w->CWebbrow->LocationURL(), home, rbtest::kEventWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(frame->cbo_url->Text(), home, rbtest::kEventWaitMs);
         QCOMPARE(frame->StatusLine->PanelText(0), home);
         // The caption stays "C:\" whatever the window shows.
         QCOMPARE(w->Caption(), QString("C:\\"));
@@ -190,7 +192,7 @@ private slots:
         QCOMPARE(frame->CloseRefusals, 0);
         QVERIFY(BrowserToolbarHidden());
         // Every close frees the window.
-        QTRY_VERIFY(a.isNull() && b.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(a.isNull() && b.isNull(), rbtest::kEventWaitMs);
     }
 
     void lastChildClosing_hidesChildCommandsButLeavesPreview_data() {
@@ -242,7 +244,7 @@ private slots:
     void addressBox_enterNavigatesAndAddsTwoEntries() {
         MakeFrame();
         TWebshow* w = OpenBrowser();
-        QTRY_COMPARE_WITH_TIMEOUT(w->CWebbrow->LocationURL(), FolderAddress(QDir::homePath()), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->CWebbrow->LocationURL(), FolderAddress(QDir::homePath()), rbtest::kEventWaitMs);
         const QString folder = MakeFolder("Projects 2008");
         TypeAddress(folder);
         QCOMPARE(frame->cbo_url->Text(), folder);
@@ -253,8 +255,8 @@ private slots:
         QCOMPARE(frame->cbo_url->itemText(0), folder);
         const QString reported = frame->cbo_url->itemText(1);
         QVERIFY(!reported.isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(w->CWebbrow->LocationURL(), FolderAddress(folder), 20000);
-        QTRY_COMPARE(frame->cbo_url->Text(), FolderAddress(folder));
+        QTRY_COMPARE_WITH_TIMEOUT(w->CWebbrow->LocationURL(), FolderAddress(folder), rbtest::kEventWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(frame->cbo_url->Text(), FolderAddress(folder), rbtest::kEventWaitMs);
         QCOMPARE(frame->StatusLine->PanelText(0), FolderAddress(folder));
 
         // The list only grows, repeats and all.
@@ -268,7 +270,9 @@ private slots:
         MakeFrame();
         TWebshow* w = OpenBrowser();
         const QString home = FolderAddress(QDir::homePath());
-        QTRY_COMPARE_WITH_TIMEOUT(w->CWebbrow->LocationURL(), home, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->CWebbrow->LocationURL(), home, rbtest::kEventWaitMs);
+        rbtest::LoadWatch loads(w->CWebbrow);
+        QVERIFY(loads.Begin());
         frame->cbo_url->setFocus();
         frame->cbo_url->lineEdit()->clear();
         QTest::keyClick(frame->cbo_url, Qt::Key_Return);
@@ -278,15 +282,18 @@ private slots:
         QTest::keyClick(frame->cbo_url, Qt::Key_Backspace);
         QTest::keyClick(frame->cbo_url, Qt::Key_Tab);
         QCOMPARE(frame->cbo_url->count(), 0);
-        QTest::qWait(200);
         QCOMPARE(w->CWebbrow->LocationURL(), home);
+        const QString mark = MakeFolder("mark");
+        QVERIFY(loads.NothingBefore([&] { w->CWebbrow->Navigate(mark); }, FolderAddress(mark)));
     }
 
     void addressBoxAndButtons_doNothingWithoutAnActiveBrowser() {
         MakeFrame();
         TWebshow* w = OpenBrowser();
         const QString home = FolderAddress(QDir::homePath());
-        QTRY_COMPARE_WITH_TIMEOUT(w->CWebbrow->LocationURL(), home, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->CWebbrow->LocationURL(), home, rbtest::kEventWaitMs);
+        rbtest::LoadWatch loads(w->CWebbrow);
+        QVERIFY(loads.Begin());
         TForm* other = OtherChild();
         QCOMPARE(frame->ActiveMDIChild(), other);
         int started = 0;
@@ -307,49 +314,55 @@ private slots:
         frame->sbtn_ffClick(frame->sbtn_ff);
         frame->sbtn_searchClick(frame->sbtn_search);
         QCOMPARE(started, 0);
-        QTest::qWait(200);
         QCOMPARE(w->CWebbrow->LocationURL(), home);
+        const QString mark = MakeFolder("mark");
+        QVERIFY(loads.NothingBefore([&] { w->CWebbrow->Navigate(mark); }, FolderAddress(mark)));
     }
 
     void buttons_backForwardHomeRefresh() {
         MakeFrame();
         TWebshow* w = OpenBrowser();
         const QString home = FolderAddress(QDir::homePath());
-        QTRY_COMPARE_WITH_TIMEOUT(w->CWebbrow->LocationURL(), home, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->CWebbrow->LocationURL(), home, rbtest::kEventWaitMs);
         const QString folder = MakeFolder("sub folder");
         TypeAddress(folder);
         QTest::keyClick(frame->cbo_url, Qt::Key_Return);
-        QTRY_COMPARE_WITH_TIMEOUT(w->CWebbrow->LocationURL(), FolderAddress(folder), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->CWebbrow->LocationURL(), FolderAddress(folder), rbtest::kEventWaitMs);
         frame->sbtn_ff->Click();  // "Pre-Page"
-        QTRY_COMPARE_WITH_TIMEOUT(w->CWebbrow->LocationURL(), home, 20000);
-        QTRY_COMPARE(frame->cbo_url->Text(), home);
+        QTRY_COMPARE_WITH_TIMEOUT(w->CWebbrow->LocationURL(), home, rbtest::kEventWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(frame->cbo_url->Text(), home, rbtest::kEventWaitMs);
         frame->sbtn_bb->Click();  // "Next-Page"
-        QTRY_COMPARE_WITH_TIMEOUT(w->CWebbrow->LocationURL(), FolderAddress(folder), 20000);
-        // Refresh and stop keep the window where it is.
+        QTRY_COMPARE_WITH_TIMEOUT(w->CWebbrow->LocationURL(), FolderAddress(folder), rbtest::kEventWaitMs);
+        // Refresh and stop keep the window where it is: Home is the next
+        // load and the next page.
+        rbtest::LoadWatch loads(w->CWebbrow);
+        QVERIFY(loads.Begin());
         frame->sbtn_refresh->Click();
         frame->sbtn_stop->Click();
-        QTest::qWait(200);
         QCOMPARE(w->CWebbrow->LocationURL(), FolderAddress(folder));
-        frame->sbtn_uhome->Click();
-        QTRY_COMPARE_WITH_TIMEOUT(w->CWebbrow->LocationURL(), home, 20000);
-        // Back with nothing before the first page: nothing happens, no message.
+        QVERIFY(loads.NothingBefore([&] { frame->sbtn_uhome->Click(); }, home));
+        // Back past the first page: the first page stays, no message.
+        QCOMPARE(w->CWebbrow->history()->count(), 3);
         frame->sbtn_ff->Click();
         frame->sbtn_ff->Click();
         frame->sbtn_ff->Click();
-        QTest::qWait(200);
+        QTRY_VERIFY_WITH_TIMEOUT(w->CWebbrow->history()->currentItemIndex() == 0 && !w->CWebbrow->Busy(),
+                                 rbtest::kEventWaitMs);
+        QCOMPARE(w->CWebbrow->LocationURL(), home);
+        QCOMPARE(w->CWebbrow->history()->count(), 3);
     }
 
     void buttons_actOnTheActiveBrowserOnly() {
         MakeFrame();
         TWebshow* a = OpenBrowser();
         const QString home = FolderAddress(QDir::homePath());
-        QTRY_COMPARE_WITH_TIMEOUT(a->CWebbrow->LocationURL(), home, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(a->CWebbrow->LocationURL(), home, rbtest::kEventWaitMs);
         TWebshow* b = OpenBrowser();
-        QTRY_COMPARE_WITH_TIMEOUT(b->CWebbrow->LocationURL(), home, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(b->CWebbrow->LocationURL(), home, rbtest::kEventWaitMs);
         const QString folder = MakeFolder("only b");
         TypeAddress(folder);
         QTest::keyClick(frame->cbo_url, Qt::Key_Return);
-        QTRY_COMPARE_WITH_TIMEOUT(b->CWebbrow->LocationURL(), FolderAddress(folder), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(b->CWebbrow->LocationURL(), FolderAddress(folder), rbtest::kEventWaitMs);
         QCOMPARE(a->CWebbrow->LocationURL(), home);
     }
 
@@ -363,10 +376,10 @@ private slots:
         connect(a->CWebbrow, &QWebEngineView::urlChanged, this, [&] {
             if (!b && loaded.isEmpty()) b = OpenBrowser();
         });
-        QTRY_VERIFY_WITH_TIMEOUT(b, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(b, rbtest::kEventWaitMs);
         QCOMPARE(frame->ActiveMDIChild(), b.data());
-        QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty() && !a->CWebbrow->Busy(), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(!b->CWebbrow->Busy() && !b->CWebbrow->url().isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty() && !a->CWebbrow->Busy(), rbtest::kEventWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!b->CWebbrow->Busy() && !b->CWebbrow->url().isEmpty(), rbtest::kEventWaitMs);
         QCOMPARE(frame->ActiveMDIChild(), b.data());
         QWidget* focus = QApplication::focusWidget();
         QVERIFY2(!focus || !a->isAncestorOf(focus), focus ? focus->metaObject()->className() : "");
@@ -415,7 +428,7 @@ private slots:
         QCOMPARE(frame->CloseRefusals, 0);
         QCOMPARE(frame->WebWindowCount, 0);
         QVERIFY(app->Terminated());
-        QTRY_VERIFY(a.isNull() && b.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(a.isNull() && b.isNull(), rbtest::kEventWaitMs);
     }
 };
 

@@ -77,7 +77,7 @@ class TestFrameEditRoutes : public QObject, public rbtest::FrameFixture {
         frame->Show();
         // The window manager makes the frame the active window.
         QApplication::setActiveWindow(frame);
-        QVERIFY(QTest::qWaitForWindowActive(frame));
+        QVERIFY(QTest::qWaitForWindowActive(frame, rbtest::kEventWaitMs));
     }
     bool CutCopyAre(bool on) const {
         return frame->EditCutItem->Enabled() == on && frame->EditCopyItem->Enabled() == on &&
@@ -415,7 +415,7 @@ private slots:
             // Reached with Tab, which selects the text, so that Ctrl+V is the
             // only key pressed in the cell.
             pasted->setFocus(Qt::TabFocusReason);
-            QTRY_VERIFY_WITH_TIMEOUT(pasted->hasFocus(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(pasted->hasFocus(), rbtest::kEventWaitMs);
             QCOMPARE(pasted->SelText(), pasted->Text());
             key(Qt::Key_V);
             QCOMPARE(pasted->Text(), QString("3"));

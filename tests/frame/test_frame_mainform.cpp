@@ -316,14 +316,15 @@ private slots:
         for (int i = 0; i < 6; ++i) QCOMPARE(frame->StatusLine->Panels(i).Width, widths[i]);
         frame->resize(1000, 700);
         frame->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame));
+        QVERIFY(QTest::qWaitForWindowExposed(frame, rbtest::kEventWaitMs));
         const QRect panel0 = frame->StatusLine->PanelRect(0);
         QCOMPARE(frame->StatusProgress->parentWidget(), static_cast<QWidget*>(frame->StatusLine));
         QCOMPARE(frame->StatusProgress->Owner(), static_cast<TComponent*>(frame->StatusLine));
         QCOMPARE(frame->StatusProgress->geometry(), QRect(panel0.left(), panel0.top(), 200, panel0.height()));
         QVERIFY(frame->StatusProgress->isVisible());
         frame->StatusLine->setFixedHeight(frame->StatusLine->height() + 6);  // a resize lays it over again
-        QTRY_COMPARE(frame->StatusProgress->height(), frame->StatusLine->PanelRect(0).height());
+        QTRY_COMPARE_WITH_TIMEOUT(frame->StatusProgress->height(), frame->StatusLine->PanelRect(0).height(),
+                                  rbtest::kEventWaitMs);
     }
 
     void hint_goesToPanel0() {
@@ -331,7 +332,7 @@ private slots:
         app->SetHint("儲存分析專案數值與結果");
         QCOMPARE(frame->StatusLine->PanelText(0), QString("儲存分析專案數值與結果"));
         frame->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame));
+        QVERIFY(QTest::qWaitForWindowExposed(frame, rbtest::kEventWaitMs));
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(frame->sbtn_open, &enter);
         QCOMPARE(frame->StatusLine->PanelText(0), QString("開啟已存檔的分析專案"));
@@ -533,13 +534,13 @@ private slots:
     void laterStart_bringsTheFrameToTheFront() {
         MakeFrame();
         frame->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame));
+        QVERIFY(QTest::qWaitForWindowExposed(frame, rbtest::kEventWaitMs));
         frame->showMinimized();
         QVERIFY(frame->isMinimized());
         // What a second start of this program does before it ends.
         vcl::TInstanceLock later("Harnfeld-Ovanta/roundabout");
         QVERIFY(later.SignalRunning());
-        QTRY_VERIFY(!frame->isMinimized());
+        QTRY_VERIFY_WITH_TIMEOUT(!frame->isMinimized(), rbtest::kEventWaitMs);
         QVERIFY(!later.Acquire());
     }
 
@@ -583,7 +584,7 @@ private slots:
         QCOMPARE(frame->CloseRefusals, 1);
         QVERIFY(frame->isVisible());
         QVERIFY(!app->Terminated());
-        QTRY_VERIFY(closing.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(closing.isNull(), rbtest::kEventWaitMs);
         QVERIFY(!refusing.isNull());
         QCOMPARE(frame->MDIChildCount(), 1);
         // Once the last child agrees, the frame closes and the program ends.
@@ -604,7 +605,7 @@ private slots:
         QVERIFY(frame->Close());
         QCOMPARE(frame->CloseRefusals, 0);
         QVERIFY(app->Terminated());
-        QTRY_VERIFY(a.isNull() && b.isNull() && c.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(a.isNull() && b.isNull() && c.isNull(), rbtest::kEventWaitMs);
     }
 
     void closeProtocol_withoutChildrenEndsTheProgram() {

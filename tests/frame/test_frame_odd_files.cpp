@@ -66,7 +66,7 @@ class TestFrameOddFiles : public QObject, public rbtest::FrameFixture {
         frame->resize(1024, 740);
         frame->Show();
         QApplication::setActiveWindow(frame);
-        QVERIFY(QTest::qWaitForWindowActive(frame));
+        QVERIFY(QTest::qWaitForWindowActive(frame, rbtest::kEventWaitMs));
     }
     int Children() const {
         int n = 0;
@@ -118,7 +118,7 @@ class TestFrameOddFiles : public QObject, public rbtest::FrameFixture {
         } else {
             QTest::mouseClick(frame->sbtn_new, Qt::LeftButton);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(Children(), before + 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(Children(), before + 1, rbtest::kEventWaitMs);
     }
 
 private slots:
@@ -233,7 +233,7 @@ private slots:
         } else {
             compareForm = new compare::TCompareForm(app.get());
             compareForm->Show();
-            QVERIFY(QTest::qWaitForWindowExposed(compareForm));
+            QVERIFY(QTest::qWaitForWindowExposed(compareForm, rbtest::kEventWaitMs));
             dialogs->expectFile(DialogKind::OpenFile, path);
             dialogs->expectMessage(caption, text, flags, IDOK);
             QTest::mouseClick(compareForm->btn_browser1, Qt::LeftButton);

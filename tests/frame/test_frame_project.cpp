@@ -752,7 +752,7 @@ private slots:
                                      10000))
                     return;
                 auto* name = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                if (!name || !QTest::qWaitForWindowActive(dlg) || !Focus(name)) {
+                if (!name || !QTest::qWaitForWindowActive(dlg, rbtest::kEventWaitMs) || !Focus(name)) {
                     dlg->reject();
                     return;
                 }

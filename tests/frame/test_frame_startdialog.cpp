@@ -29,6 +29,7 @@ class TestFrameStartDialog : public QObject {
     Q_OBJECT
     std::unique_ptr<TApplication> app;
     std::unique_ptr<rbtest::ScriptedDialogs> dialogs;
+    std::unique_ptr<rbtest::ModalWatchdog> watchdog;
     QPointer<TMainForm> frame;
     QPointer<TStartForm> start;
     bool leftOpen = false;
@@ -50,7 +51,7 @@ class TestFrameStartDialog : public QObject {
         dialogs->expectModal([this, drive](const DialogRequest& r) {
             auto* form = static_cast<TStartForm*>(r.form);
             QTimer::singleShot(0, form, [this, form, drive] {
-                if (QTest::qWaitForWindowActive(form)) drive(form);
+                if (QTest::qWaitForWindowActive(form, rbtest::kEventWaitMs)) drive(form);
                 else qWarning("the start dialog never became active");
                 // Closing ends the modal showing once this returns to it.
                 if (form->ModalResult() == mrNone) {
@@ -81,6 +82,7 @@ private slots:
         core::setEdition(core::EditionId::Roundabout);
         app = std::make_unique<TApplication>();
         dialogs = std::make_unique<rbtest::ScriptedDialogs>();
+        watchdog = std::make_unique<rbtest::ModalWatchdog>();
         leftOpen = false;
         DisplayHooks hooks;
         hooks.currentMode = [] { return QSize(1024, 768); };
@@ -90,6 +92,7 @@ private slots:
     void cleanup() {
         QVERIFY2(dialogs->verify(), qPrintable(dialogs->report()));
         QVERIFY2(!leftOpen, "the start dialog was left open");
+        QVERIFY2(watchdog->caught.isEmpty(), qPrintable(watchdog->caught.join(", ")));
         delete start;
         delete frame;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -167,22 +170,30 @@ private slots:
         QVERIFY(!frame->StartShown);
         frame->resize(800, 600);
         frame->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame));
-        QTRY_VERIFY(frame->StartShown);
+        QVERIFY(QTest::qWaitForWindowExposed(frame, rbtest::kEventWaitMs));
+        QTRY_VERIFY_WITH_TIMEOUT(frame->StartShown, rbtest::kEventWaitMs);
         QCOMPARE(shown, 1);
         QCOMPARE(shownForm, static_cast<TForm*>(start.data()));
         QCOMPARE(dialogs->seen.first().caption, QString("Ovanta"));
-        // Resizing, covering and repainting the frame: no second showing.
+        // Resizing, covering and repainting the frame: no second showing,
+        // each time once the frame's paint handler has run.
+        auto paints = std::make_shared<int>(0);
+        frame->OnPaint = [paints, paint = frame->OnPaint](TObject* s) {
+            ++*paints;
+            paint(s);
+        };
         for (int i = 0; i < 3; ++i) {
+            const int painted = *paints;
             frame->resize(700 + 50 * i, 500 + 20 * i);
             frame->MdiArea()->viewport()->repaint();
             frame->repaint();
-            QTest::qWait(50);
+            QTRY_VERIFY_WITH_TIMEOUT(*paints > painted, rbtest::kEventWaitMs);
         }
         frame->hide();
+        const int painted = *paints;
         frame->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame));
-        QTest::qWait(100);
+        QVERIFY(QTest::qWaitForWindowExposed(frame, rbtest::kEventWaitMs));
+        QTRY_VERIFY_WITH_TIMEOUT(*paints > painted, rbtest::kEventWaitMs);
         QCOMPARE(shown, 1);
     }
 
@@ -385,10 +396,10 @@ private slots:
         start->lit_files->SetItemIndex(0);
         start->SetClientSize(368, 220);
         start->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(start));
+        QVERIFY(QTest::qWaitForWindowExposed(start, rbtest::kEventWaitMs));
         QTest::mouseMove(start->lit_files->viewport(), QPoint(20, 5));
         QTest::mouseMove(start->lit_files->viewport(), QPoint(30, 6));
-        QTRY_COMPARE(start->lit_files->Hint(), hinted ? text : QString());
+        QTRY_COMPARE_WITH_TIMEOUT(start->lit_files->Hint(), hinted ? text : QString(), rbtest::kEventWaitMs);
         start->Hide();
     }
 

@@ -47,10 +47,10 @@ class TestFrameWindowArrange : public QObject, public rbtest::FrameFixture {
         newFrame();
         frame->resize(size);
         frame->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame));
+        QVERIFY(QTest::qWaitForWindowExposed(frame, rbtest::kEventWaitMs));
         // The window manager makes the frame the active window.
         QApplication::setActiveWindow(frame);
-        QVERIFY(QTest::qWaitForWindowActive(frame));
+        QVERIFY(QTest::qWaitForWindowActive(frame, rbtest::kEventWaitMs));
     }
     QWidget* Viewport() const { return frame->MdiArea()->viewport(); }
     // Opens the windows as the user does, through File > New and the browse
@@ -246,7 +246,7 @@ private slots:
         Run(command);
         QVERIFY(!all.last()->isMaximized());
         QScrollBar* bar = w->sbox_main->horizontalScrollBar();
-        QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible(), rbtest::kEventWaitMs);
         // The left column in view at first.
         QCOMPARE(bar->value(), 0);
         QCOMPARE(AtMiddleOf(w->cbo_fast), static_cast<QWidget*>(w->cbo_fast));
@@ -255,7 +255,7 @@ private slots:
 
         // The right-most project-data box takes the click and the typing.
         QVERIFY(ScrollToAndClick(w, w->edt_anayear));
-        QTRY_VERIFY_WITH_TIMEOUT(w->edt_anayear->hasFocus(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(w->edt_anayear->hasFocus(), rbtest::kEventWaitMs);
         QTest::keyClicks(w->edt_anayear, "2030");
         QCOMPARE(w->edt_anayear->Text(), QString("2030"));
 
@@ -272,9 +272,9 @@ private slots:
 
         // Maximised: no horizontal bar, the data area at the right edge.
         all.last()->showMaximized();
-        QTRY_VERIFY_WITH_TIMEOUT(!bar->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!bar->isVisible(), rbtest::kEventWaitMs);
         QCOMPARE(w->sbox_main->widget()->pos(), QPoint(0, 0));
-        QTRY_COMPARE_WITH_TIMEOUT(w->sbox_data->geometry().right(), w->sbox_main->viewport()->rect().right(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->sbox_data->geometry().right(), w->sbox_main->viewport()->rect().right(), rbtest::kEventWaitMs);
         QVERIFY(WhollyShown(dataBar, w->sbox_main));
     }
 

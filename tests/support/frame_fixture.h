@@ -1,6 +1,6 @@
 // What the tests of the frame and its windows share around each test: a
-// fresh application and dialog script in roundabout's texts on a 1024x768
-// display, the frame as the application's main form, and everything taken
+// fresh application, dialog script and modal watchdog in roundabout's texts
+// on a 1024x768 display, the frame as the application's main form, and everything taken
 // down again afterwards; and the small steps of a user the frame tests share
 // (a new window, focus, typing into a box). A test class derives from it next to QObject
 // (QObject first) and calls startFrameTest() from init() and endFrameTest()
@@ -13,6 +13,7 @@
 #include "core/edition.h"
 #include "frame/main_form.h"
 #include "support/scripted_dialogs.h"
+#include "support/testenv.h"
 #include "vcl/application.h"
 #include "vcl/display.h"
 #include "vcl/edit.h"
@@ -31,14 +32,16 @@ class FrameFixture {
 protected:
     std::unique_ptr<vcl::TApplication> app;
     std::unique_ptr<ScriptedDialogs> dialogs;
+    std::unique_ptr<ModalWatchdog> watchdog;
     QPointer<::frame::TMainForm> frame;
 
-    // Roundabout's texts, a new application and dialog script, and a display
-    // in 1024x768 whose mode changes all succeed.
+    // Roundabout's texts, a new application, dialog script and watchdog,
+    // and a display in 1024x768 whose mode changes all succeed.
     void startFrameTest() {
         core::setEdition(core::EditionId::Roundabout);
         app = std::make_unique<vcl::TApplication>();
         dialogs = std::make_unique<ScriptedDialogs>();
+        watchdog = std::make_unique<ModalWatchdog>();
         vcl::DisplayHooks hooks;
         hooks.currentMode = [] { return QSize(1024, 768); };
         hooks.changeMode = [](int, int) { return true; };
@@ -57,7 +60,7 @@ protected:
     }
     static bool Focus(QWidget* w) {
         w->setFocus(Qt::MouseFocusReason);
-        return QTest::qWaitFor([w] { return w->hasFocus(); }, 2000);
+        return QTest::qWaitFor([w] { return w->hasFocus(); }, rbtest::kEventWaitMs);
     }
     // The user replaces the box's text: select all, type.
     static bool Type(vcl::TEdit* box, const QString& text) {
@@ -72,16 +75,18 @@ protected:
         for (vcl::TMenuItem* i : {frame->EditCutItem, frame->EditCopyItem}) i->SetEnabled(on);
         for (vcl::TSpeedButton* b : {frame->sbtn_cut, frame->sbtn_copy}) b->SetEnabled(on);
     }
-    // Fails the test if a scripted dialog was not asked for; then the frame
-    // goes, with what its windows left for deferred deletion, before the
-    // application and the dialog script, and the display and edition are
-    // back to the defaults.
+    // Fails the test if a scripted dialog was not asked for or a real one
+    // slipped past the script; then the frame goes, with what its windows
+    // left for deferred deletion, before the application and the dialog
+    // script, and the display and edition are back to the defaults.
     void endFrameTest() {
         QVERIFY2(dialogs->verify(), qPrintable(dialogs->report()));
+        QVERIFY2(watchdog->caught.isEmpty(), qPrintable(watchdog->caught.join(", ")));
         delete frame;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         app.reset();
         dialogs.reset();
+        watchdog.reset();
         vcl::SetDisplayHooks({});
         core::setEdition(core::EditionId::Roundabout);
     }

@@ -1,6 +1,8 @@
 #pragma once
 // The text a browser control's page shows, as a reader sees it. The page
-// answers asynchronously; "<no text>" when it does not within ten seconds.
+// answers asynchronously; "<no text>" when it does not within the longest
+// wait for an event.
+#include "support/testenv.h"
 #include "vcl/webbrowser.h"
 
 #include <QString>
@@ -16,7 +18,7 @@ inline QString PageText(vcl::TWebBrowser* web) {
         text = t;
         got = true;
     });
-    if (!QTest::qWaitFor([&] { return got; }, 10000)) return QStringLiteral("<no text>");
+    if (!QTest::qWaitFor([&] { return got; }, rbtest::kEventWaitMs)) return QStringLiteral("<no text>");
     return text;
 }
 

@@ -1,10 +1,49 @@
 #include "support/scripted_dialogs.h"
 
+#include "vcl/form.h"
+
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
+#include <QPointer>
 #include <QWidget>
+#include <algorithm>
 
 namespace rbtest {
+
+// One real showing a script asked for, while it runs, and its window: a
+// modal form is the request's own form; any other dialog is made inside
+// showReal, and it is the first modal window that shows while this is the
+// innermost showing. Windows that come up on top of it are nobody's.
+class ScriptedDialogs::RealShowing : public QObject {
+public:
+    RealShowing(std::vector<const RealShowing*>& showings, const vcl::DialogRequest& r) : showings_(showings) {
+        if (r.kind == vcl::DialogKind::Modal && r.form) window_ = r.form;
+        else qApp->installEventFilter(this);
+        showings_.push_back(this);
+    }
+    ~RealShowing() override {
+        qApp->removeEventFilter(this);
+        showings_.erase(std::remove(showings_.begin(), showings_.end(), this), showings_.end());
+    }
+    bool owns(const QWidget* w) const { return window_ && window_ == w; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && !window_ && o->isWidgetType() && showings_.back() == this) {
+            auto* w = static_cast<QWidget*>(o);
+            if (w->isWindow() && (w->isModal() || w->testAttribute(Qt::WA_ShowModal))) {
+                window_ = w;
+                qApp->removeEventFilter(this);
+            }
+        }
+        return false;
+    }
+
+private:
+    std::vector<const RealShowing*>& showings_;
+    QPointer<QWidget> window_;
+};
 
 namespace {
 QString kindName(vcl::DialogKind k) {
@@ -88,8 +127,15 @@ vcl::DialogAnswer ScriptedDialogs::Run(const vcl::DialogRequest& r) {
                        .arg(what)
                        .arg(r.flags, 0, 16);
     }
-    if (d.act) return d.act(r);
-    return d.answer;
+    if (!d.act) return d.answer;
+    // The act may show the real dialog: that showing is marked while it runs.
+    vcl::DialogRequest asked = r;
+    if (r.showReal)
+        asked.showReal = [this, real = r.showReal](const vcl::DialogRequest& q) {
+            const RealShowing showing(showings_, q);
+            return real(q);
+        };
+    return d.act(asked);
 }
 
 QString ScriptedDialogs::report() const {
@@ -97,6 +143,10 @@ QString ScriptedDialogs::report() const {
     for (const auto& d : pending_)
         all << QStringLiteral("expected dialog never came: %1 \"%2\": \"%3\"").arg(kindName(d.kind), d.caption, d.text);
     return all.join('\n');
+}
+
+bool ScriptedDialogs::askedFor(const QWidget* window) const {
+    return std::any_of(showings_.begin(), showings_.end(), [window](const RealShowing* s) { return s->owns(window); });
 }
 
 void ScriptedDialogs::reset() {
@@ -109,7 +159,10 @@ void ScriptedDialogs::reset() {
 ModalWatchdog::ModalWatchdog() { startTimer(200); }
 
 void ModalWatchdog::timerEvent(QTimerEvent*) {
-    if (QWidget* w = QApplication::activeModalWidget()) {
+    ++looks;
+    QWidget* w = QApplication::activeModalWidget();
+    const auto* script = dynamic_cast<const ScriptedDialogs*>(&vcl::Dialogs());
+    if (w && !(script && script->askedFor(w))) {
         caught << w->windowTitle();
         qWarning("real modal dialog slipped past the dialog service: %s", qPrintable(w->windowTitle()));
         if (auto* d = qobject_cast<QDialog*>(w)) d->reject();

@@ -2,7 +2,9 @@
 // Answers the program's modal calls from a script. A test says which
 // dialogs it expects, in order, with their answers; a dialog that was not
 // expected, or an expected one that never came, is a failure that
-// verify() reports. Beeps are recorded, not scripted.
+// verify() reports. Beeps are recorded, not scripted. A script that runs
+// the request's showReal shows the real dialog on purpose: the watchdog
+// lets that one window pass while it is up.
 //
 //   ScriptedDialogs dialogs;                         // installs itself
 //   dialogs.expectMessage("WARNING", "Out of range", IDOK);
@@ -16,6 +18,9 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <vector>
+
+class QWidget;
 
 namespace rbtest {
 
@@ -52,17 +57,26 @@ public:
     QList<unsigned> beeps;
     void reset();
 
+    // True while `window` is the real dialog of a showing a script asked
+    // for, that is while an act is inside the request's showReal.
+    bool askedFor(const QWidget* window) const;
+
 private:
+    class RealShowing;
     std::deque<ExpectedDialog> pending_;
     QStringList errors_;
+    std::vector<const RealShowing*> showings_;  // innermost last
 };
 
 // Fails loudly when a real modal dialog appears (one that bypassed the
-// dialog service): records it and closes it so the test does not hang.
+// dialog service, or one nobody scripted inside a real showing): records it
+// and closes it so the test does not hang. The real dialog a script shows on
+// purpose passes, however long it stays up.
 class ModalWatchdog : public QObject {
 public:
     ModalWatchdog();
     QStringList caught;
+    int looks = 0;  // how often it has looked, for a test that outlasts a look
 
 protected:
     void timerEvent(QTimerEvent*) override;

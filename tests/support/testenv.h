@@ -10,6 +10,12 @@
 
 namespace rbtest {
 
+// The longest a test waits for an event it needs (a page loaded, a renderer
+// up, a thread ended, a window shown) before it fails: generous, as a busy
+// two-core machine running the sanitizer build is slow; a wait ends as soon
+// as its event comes, so the limit costs nothing when all is well.
+constexpr int kEventWaitMs = 60000;
+
 // Creates the sandbox and changes into its working folder. Call before the
 // application object exists.
 void prepareEnvironment();

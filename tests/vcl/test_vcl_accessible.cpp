@@ -53,7 +53,7 @@ class TestVclAccessible : public QObject {
     void showForm() {
         form->Show();
         form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(QTest::qWaitForWindowActive(form, rbtest::kEventWaitMs));
     }
 
 private slots:
@@ -90,12 +90,12 @@ private slots:
         QWidget* control = make(form);
         showForm();
         start->SetFocus();
-        QTRY_VERIFY_WITH_TIMEOUT(start->hasFocus(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(start->hasFocus(), rbtest::kEventWaitMs);
         QAccessibleActionInterface* actions = Actions(control);
         QVERIFY(actions);
         QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
         actions->doAction(QAccessibleActionInterface::setFocusAction());
-        QTRY_VERIFY_WITH_TIMEOUT(control->hasFocus(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(control->hasFocus(), rbtest::kEventWaitMs);
     }
 
     // Described by the layer, the box keeps what Qt's description offers:
@@ -111,16 +111,16 @@ private slots:
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
         QAccessibleActionInterface* actions = iface->actionInterface();
         actions->doAction(QAccessibleActionInterface::setFocusAction());
-        QTRY_VERIFY_WITH_TIMEOUT(box->hasFocus(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(box->hasFocus(), rbtest::kEventWaitMs);
         QCOMPARE(iface->role(), QAccessible::ComboBox);
         QCOMPARE(iface->text(QAccessible::Value), QString("urban"));
         QCOMPARE(iface->childCount(), 1);
         QCOMPARE(iface->child(0)->object(), static_cast<QObject*>(box->view()));
         QCOMPARE(iface->indexOfChild(iface->child(0)), 0);
         actions->doAction(QAccessibleActionInterface::showMenuAction());
-        QTRY_VERIFY_WITH_TIMEOUT(box->view()->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(box->view()->isVisible(), rbtest::kEventWaitMs);
         actions->doAction(QAccessibleActionInterface::showMenuAction());
-        QTRY_VERIFY_WITH_TIMEOUT(!box->view()->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!box->view()->isVisible(), rbtest::kEventWaitMs);
         box->SetEnabled(false);
         QVERIFY(!actions->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
     }
@@ -135,11 +135,11 @@ private slots:
         list->setCurrentRow(1);
         showForm();
         start->SetFocus();
-        QTRY_VERIFY_WITH_TIMEOUT(start->hasFocus(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(start->hasFocus(), rbtest::kEventWaitMs);
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(list);
         QVERIFY(iface->actionInterface());
         iface->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
-        QTRY_VERIFY_WITH_TIMEOUT(list->hasFocus(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(list->hasFocus(), rbtest::kEventWaitMs);
         QCOMPARE(iface->role(), QAccessible::List);
         QCOMPARE(iface->childCount(), 3);
         QAccessibleInterface* second = iface->child(1);

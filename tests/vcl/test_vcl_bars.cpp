@@ -30,7 +30,7 @@ private slots:
         bar->OnResize = [&](TObject*) { ++resizes; };
         f->resize(900, 300);
         f->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(f.get(), rbtest::kEventWaitMs));
         QVERIFY(resizes >= 1);
         QCOMPARE(bar->PanelCount(), 3);
         QCOMPARE(bar->PanelRect(0).left(), 0);
@@ -69,7 +69,7 @@ private slots:
         int clicks = 0;
         b->OnClick = [&](TObject*) { ++clicks; };
         f->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(f.get(), rbtest::kEventWaitMs));
         QVERIFY(b->Flat());
         QCOMPARE(b->size(), QSize(25, 25));
         QCOMPARE(b->toolTip(), QString("存檔"));

@@ -83,7 +83,7 @@ private slots:
             keys << k;
         };
         form->Show();
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(QTest::qWaitForWindowActive(form, rbtest::kEventWaitMs));
         e->SetFocus();
         QTest::keyClick(e, Qt::Key_Return);
         QTest::keyClick(e, Qt::Key_F1);
@@ -97,7 +97,7 @@ private slots:
         e->SetParent(box);
         e->OnKeyDown = [](TObject*, WORD& k, TShiftState) { if (k == 'A') k = 0; };
         form->Show();
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(QTest::qWaitForWindowActive(form, rbtest::kEventWaitMs));
         e->SetFocus();
         QTest::keyClicks(e, "bab");
         QCOMPARE(e->Text(), QString("bb"));
@@ -110,7 +110,7 @@ private slots:
         e->SetParent(box);
         e->SetMaxLength(4);
         form->Show();
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(QTest::qWaitForWindowActive(form, rbtest::kEventWaitMs));
         e->SetFocus();
         QTest::keyClicks(e, "123456");
         QCOMPARE(e->Text(), QString("1234"));
@@ -130,7 +130,7 @@ private slots:
         e->SetParent(box);
         e->SetText("Ring road");
         form->Show();
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(QTest::qWaitForWindowActive(form, rbtest::kEventWaitMs));
         e->SetFocus();
         e->end(false);
         QTest::keyClicks(e, "x");
@@ -153,11 +153,11 @@ private slots:
         int exits = 0;
         a->OnExit = [&](TObject*) { ++exits; };
         form->Show();
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(QTest::qWaitForWindowActive(form, rbtest::kEventWaitMs));
         a->SetFocus();
-        QTRY_VERIFY(a->Focused());
+        QTRY_VERIFY_WITH_TIMEOUT(a->Focused(), rbtest::kEventWaitMs);
         b->SetFocus();
-        QTRY_VERIFY(b->Focused());
+        QTRY_VERIFY_WITH_TIMEOUT(b->Focused(), rbtest::kEventWaitMs);
         QCOMPARE(exits, 1);
         a->SetFocus();
         QTest::keyClick(a, Qt::Key_Tab);
@@ -179,7 +179,7 @@ private slots:
         cbo->SetItemIndex(1);
         QCOMPARE(changes, 0);
         form->Show();
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(QTest::qWaitForWindowActive(form, rbtest::kEventWaitMs));
         cbo->setFocus();
         QTest::keyClick(cbo, Qt::Key_Up);
         QCOMPARE(cbo->ItemIndex(), 0);

@@ -103,7 +103,7 @@ private slots:
         dirs->OnChange = [&](TObject*) { ++changes; };
         form->Show();
         form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(QTest::qWaitForWindowActive(form, rbtest::kEventWaitMs));
         dirs->SetFocus();
         dirs->setCurrentRow(dirs->count() - 1);
         QTest::keyClick(dirs, Qt::Key_Return);
@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(filter->Mask(), QString("*.ROF"));
         form->Show();
         form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(QTest::qWaitForWindowActive(form, rbtest::kEventWaitMs));
         filter->SetFocus();
         QTest::keyClick(filter, Qt::Key_Down);
         QCOMPARE(filter->Mask(), QString("*.*"));

@@ -35,7 +35,12 @@ private slots:
         auto* ok = new TButton(f);
         ok->SetParent(f);
         ok->ModalResult = mrOk;
-        QTimer::singleShot(50, ok, [ok] { ok->click(); });
+        // The user clicks it once the form is up (or, if it never comes up,
+        // closes it, which fails the test).
+        QTimer::singleShot(0, ok, [f, ok] {
+            if (QTest::qWaitForWindowExposed(f, rbtest::kEventWaitMs)) ok->click();
+            else f->close();
+        });
         QCOMPARE(f->ShowModal(), int(mrOk));
         QVERIFY(f->isHidden());
         delete f;
@@ -54,7 +59,7 @@ private slots:
         QPointer<QMainWindow> watch(f);
         f->Show();
         QVERIFY(f->Close());
-        QTRY_VERIFY(watch.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(watch.isNull(), rbtest::kEventWaitMs);
     }
     void mdiChildren_liveInTheFramesArea() {
         auto* frame = new TForm(app.get(), fsMDIForm);
@@ -77,7 +82,7 @@ private slots:
         QPointer<QMainWindow> watch(a);
         QVERIFY(a->Close());
         QCOMPARE(closing, 1);
-        QTRY_VERIFY(watch.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(watch.isNull(), rbtest::kEventWaitMs);
         QCOMPARE(frame->MDIChildCount(), 1);
         app->MainForm = nullptr;
         delete frame;

@@ -71,7 +71,7 @@ private slots:
         ud->Step(btPrev);
         QCOMPARE(e->Text(), QString("7"));
         form->Show();
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(QTest::qWaitForWindowActive(form, rbtest::kEventWaitMs));
         e->SetFocus();
         QTest::keyClick(e, Qt::Key_Down);
         QCOMPARE(e->Text(), QString("6"));
@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(d->text(), QString("3/9/2024"));
         QCOMPARE(changes, 0);
         form->Show();
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(QTest::qWaitForWindowActive(form, rbtest::kEventWaitMs));
         d->SetFocus();
         d->setCurrentSection(QDateTimeEdit::DaySection);
         QTest::keyClick(d, Qt::Key_Up);
@@ -126,7 +126,7 @@ private slots:
         e->SetParent(sb);
         e->SetBounds(10, 500, 50, 20);
         form->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QVERIFY(QTest::qWaitForWindowExposed(form, rbtest::kEventWaitMs));
         QCOMPARE(sb->VertScrollBar()->Range(), 520);
         sb->VertScrollBar()->SetPosition(300);
         QCOMPARE(sb->VertScrollBar()->Position(), 300);
@@ -151,7 +151,7 @@ private slots:
             handled = handle;
         };
         form->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QVERIFY(QTest::qWaitForWindowExposed(form, rbtest::kEventWaitMs));
         QTest::mouseClick(sb->ClientWidget(), Qt::LeftButton, {}, QPoint(100, 10));
         QCOMPARE(clicks, 1);
         QWheelEvent down(QPointF(100, 10), sb->mapToGlobal(QPointF(100, 10)), QPoint(), QPoint(0, -120),
@@ -198,7 +198,7 @@ private slots:
         int moved = 0;
         sp->OnMoved = [&](TObject*) { ++moved; };
         form->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QVERIFY(QTest::qWaitForWindowExposed(form, rbtest::kEventWaitMs));
         QTest::mousePress(sp, Qt::LeftButton, {}, QPoint(10, 1));
         QMouseEvent move(QEvent::MouseMove, QPointF(10, 41), sp->mapToGlobal(QPointF(10, 41)), Qt::NoButton,
                          Qt::LeftButton, Qt::NoModifier);

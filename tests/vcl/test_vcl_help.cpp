@@ -88,7 +88,7 @@ private slots:
         QCOMPARE(top->childCount(), 3);
         QTreeWidgetItem* phf = top->child(1);
         QVERIFY(phf->text(0).contains("PHF"));
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(QTest::qWaitForWindowExposed(w, rbtest::kEventWaitMs));
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(phf).center());
         QCOMPARE(w->CurrentTopic(), QString("/phf.htm"));
     }
@@ -97,7 +97,7 @@ private slots:
         THelpWindow* w = HelpWindow();
         QCOMPARE(w->Tabs()->currentIndex(), 1);
         QVERIFY(w->IndexList()->count() > 10);
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(QTest::qWaitForWindowActive(w, rbtest::kEventWaitMs));
         auto* find = w->findChild<QLineEdit*>();
         QVERIFY(find && find->hasFocus());
         QTest::keyClicks(find, "peak");

@@ -21,7 +21,7 @@ private slots:
 
         TInstanceLock second("Harnfeld-Ovanta/test");
         QVERIFY(second.SignalRunning());
-        QTRY_COMPARE(raises, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(raises, 1, rbtest::kEventWaitMs);
         QVERIFY(!second.Acquire());
         QVERIFY(!second.Held());
     }

@@ -94,7 +94,7 @@ private slots:
         file->Add(open);
         f->SetMenu(menu);
         f->Show();
-        QVERIFY(QTest::qWaitForWindowActive(f));
+        QVERIFY(QTest::qWaitForWindowActive(f, rbtest::kEventWaitMs));
         QTest::keyClick(f, Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(clicks, 1);
         open->SetEnabled(false);
@@ -155,7 +155,7 @@ private slots:
         onFrame->SetParent(bar);
         frame->AddTopBar(bar);
         frame->Show();
-        QVERIFY(QTest::qWaitForWindowActive(frame));
+        QVERIFY(QTest::qWaitForWindowActive(frame, rbtest::kEventWaitMs));
         auto* child = new TForm(app.get(), fsMDIChild);
         auto* box = new TEdit(child);
         box->SetParent(child);
@@ -164,7 +164,7 @@ private slots:
 
         auto press = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k, Qt::ControlModifier); };
         box->setFocus();
-        QTRY_VERIFY(box->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(box->hasFocus(), rbtest::kEventWaitMs);
         QTest::keyClicks(box, "abc");
         press(Qt::Key_Z);
         QCOMPARE(undos, 1);
@@ -178,7 +178,7 @@ private slots:
         edit->SetEnabled(true);
 
         onFrame->setFocus();
-        QTRY_VERIFY(onFrame->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(onFrame->hasFocus(), rbtest::kEventWaitMs);
         press(Qt::Key_V);
         QCOMPARE(onFrame->Text(), QString("pasted"));
 
@@ -186,9 +186,9 @@ private slots:
         auto* single = new TEdit(other);
         single->SetParent(other);
         other->Show();
-        QVERIFY(QTest::qWaitForWindowActive(other));
+        QVERIFY(QTest::qWaitForWindowActive(other, rbtest::kEventWaitMs));
         single->setFocus();
-        QTRY_VERIFY(single->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(single->hasFocus(), rbtest::kEventWaitMs);
         press(Qt::Key_V);
         QCOMPARE(single->Text(), QString("pasted"));
         QCOMPARE(undos, 1);
@@ -229,9 +229,9 @@ private slots:
         child->OnClose = [](TObject*, TCloseAction& a) { a = caFree; };
         plain->OnClose = [](TObject*, TCloseAction& a) { a = caFree; };
         child->Close();
-        QTRY_VERIFY(watch.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(watch.isNull(), rbtest::kEventWaitMs);
         plain->Close();
-        QTRY_COMPARE(frame->MDIChildCount(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(frame->MDIChildCount(), 0, rbtest::kEventWaitMs);
         QCOMPARE(BarTexts(frame), (QStringList{"File", "Edit", "Window"}));
         app->MainForm = nullptr;
         delete frame;

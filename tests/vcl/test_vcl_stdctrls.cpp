@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QTimer>
 #include <algorithm>
 #include <memory>
 
@@ -33,7 +34,17 @@ class TestVclStdCtrls : public QObject {
     void showForm() {
         form->Show();
         form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(QTest::qWaitForWindowActive(form, rbtest::kEventWaitMs));
+    }
+    // Waits until a timer of `ms` started now has fired twice: a timer of
+    // that interval (or shorter) that was running all along has fired by then
+    // too, however busy the machine is.
+    static bool TwoTicksOf(int ms) {
+        QTimer probe;
+        int fired = 0;
+        QObject::connect(&probe, &QTimer::timeout, [&fired] { ++fired; });
+        probe.start(ms);
+        return QTest::qWaitFor([&fired] { return fired >= 2; }, rbtest::kEventWaitMs);
     }
 
 private slots:
@@ -207,14 +218,14 @@ private slots:
         QVERIFY(t->Enabled());
         QCOMPARE(t->Interval(), 1000);
         t->SetInterval(5);
-        QTRY_VERIFY(ticks >= 2);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks >= 2, rbtest::kEventWaitMs);
         t->SetEnabled(false);
         int now = ticks;
-        QTest::qWait(40);
+        QVERIFY(TwoTicksOf(5));
         QCOMPARE(ticks, now);
         t->SetInterval(0);
         t->SetEnabled(true);
-        QTest::qWait(40);
+        QVERIFY(TwoTicksOf(5));
         QCOMPARE(ticks, now);
     }
 };

@@ -2,13 +2,18 @@
 #include "vcl/application.h"
 #include "vcl/thread.h"
 
+#include <QFileInfo>
 #include <QThread>
 #include <atomic>
 #include <memory>
+#include <unistd.h>
 
 using namespace vcl;
 
 namespace {
+
+// The kernel's task of a thread goes once the thread has ended.
+bool ThreadGone(pid_t tid) { return !QFileInfo::exists(QStringLiteral("/proc/self/task/%1").arg(tid)); }
 
 class SyncOnce : public TThread {
 public:
@@ -32,11 +37,13 @@ class Looper : public TThread {
 public:
     explicit Looper(bool suspended) : TThread(suspended) {}
     std::atomic<int> rounds{0};
+    std::atomic<pid_t> tid{0};
     bool* freed = nullptr;
     ~Looper() override { if (freed) *freed = true; }
 
 protected:
     void Execute() override {
+        tid = gettid();
         while (!Terminated()) {
             Synchronize([this] { ++rounds; });
             QThread::msleep(5);
@@ -50,9 +57,11 @@ std::atomic<int> g_spins{0};
 class Spinner : public TThread {
 public:
     Spinner() : TThread(true) {}
+    std::atomic<pid_t> tid{0};
 
 protected:
     void Execute() override {
+        tid = gettid();
         while (!Terminated()) {
             ++g_spins;
             QThread::msleep(1);
@@ -80,19 +89,21 @@ private slots:
     void synchronize_runsFromEventLoop() {
         SyncOnce t;
         t.Start();
-        QTRY_VERIFY(t.Finished());
+        QTRY_VERIFY_WITH_TIMEOUT(t.Finished(), rbtest::kEventWaitMs);
         QCOMPARE(t.seenAfterSync, 42);
     }
     void terminate_stopsTheLoop() {
         Looper t(true);
         QVERIFY(t.Suspended());
         t.Resume();
-        QTRY_VERIFY(t.rounds >= 3);
+        QTRY_VERIFY_WITH_TIMEOUT(t.rounds >= 3, rbtest::kEventWaitMs);
         t.Terminate();
         QCOMPARE(t.WaitFor(), 7);
         QVERIFY(t.Finished());
+        // Nothing steps the count once the thread itself has ended.
         const int after = t.rounds;
-        QTest::qWait(30);
+        QTRY_VERIFY_WITH_TIMEOUT(ThreadGone(t.tid), rbtest::kEventWaitMs);
+        QCoreApplication::processEvents();
         QCOMPARE(int(t.rounds), after);
     }
     void freeOnTerminate_freesAfterExecute_andOnTerminateRunsOnGuiThread() {
@@ -102,18 +113,19 @@ private slots:
         t->freed = &freed;
         t->FreeOnTerminate = true;
         t->OnTerminate = [&](TObject*) { terminateOn = QThread::currentThread(); };
-        QTRY_VERIFY(t->rounds >= 1);
+        QTRY_VERIFY_WITH_TIMEOUT(t->rounds >= 1, rbtest::kEventWaitMs);
         t->Terminate();
-        QTRY_VERIFY(freed);
+        QTRY_VERIFY_WITH_TIMEOUT(freed, rbtest::kEventWaitMs);
         QCOMPARE(terminateOn, QThread::currentThread());
     }
     void destructor_stopsARunningThread() {
         auto t = std::make_unique<Spinner>();
         t->Start();
-        QTRY_VERIFY(g_spins >= 1);
+        QTRY_VERIFY_WITH_TIMEOUT(g_spins >= 1, rbtest::kEventWaitMs);
+        const pid_t tid = t->tid;
         t.reset();  // must not hang or leave the thread running
         const int after = g_spins;
-        QTest::qWait(20);
+        QTRY_VERIFY_WITH_TIMEOUT(ThreadGone(tid), rbtest::kEventWaitMs);
         QCOMPARE(int(g_spins), after);
     }
 };

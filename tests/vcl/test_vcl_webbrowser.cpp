@@ -10,6 +10,7 @@
 #include <QPrintPreviewDialog>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QWebEngineProfile>
 #include <memory>
 #include <unistd.h>
 
@@ -31,7 +32,7 @@ class TestVclWebBrowser : public QObject {
     bool navigateAndWait(const QString& target) {
         QSignalSpy done(web, &QWebEngineView::loadFinished);
         web->Navigate(target);
-        return done.wait(20000) && done.first().first().toBool();
+        return done.wait(rbtest::kEventWaitMs) && done.first().first().toBool();
     }
     QString pageText() { return rbtest::PageText(web); }
 
@@ -120,11 +121,12 @@ private slots:
         QVERIFY(navigateAndWait(page));
         QSignalSpy back(web, &QWebEngineView::loadFinished);
         web->GoBack();
-        QVERIFY(back.wait(20000));
-        QTRY_COMPARE(web->LocationURL(), QUrl::fromLocalFile(dir + "/").toString(QUrl::FullyEncoded));
+        QVERIFY(back.wait(rbtest::kEventWaitMs));
+        QTRY_COMPARE_WITH_TIMEOUT(web->LocationURL(), QUrl::fromLocalFile(dir + "/").toString(QUrl::FullyEncoded),
+                                  rbtest::kEventWaitMs);
         QSignalSpy fwd(web, &QWebEngineView::loadFinished);
         web->GoForward();
-        QVERIFY(fwd.wait(20000));
+        QVERIFY(fwd.wait(rbtest::kEventWaitMs));
         QCOMPARE(web->LocationURL(), QUrl::fromLocalFile(page).toString(QUrl::FullyEncoded));
     }
     void listing_linkToASubFolderShowsItsListing() {
@@ -134,8 +136,9 @@ private slots:
         QVERIFY(navigateAndWait(dir));
         web->page()->runJavaScript("document.querySelector('a[href=\"deeper/\"]').click();");
         QTRY_COMPARE_WITH_TIMEOUT(web->LocationURL(),
-                                  QUrl::fromLocalFile(dir + "/deeper/").toString(QUrl::FullyEncoded), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(pageText().contains("inside.ROF"), 20000);
+                                  QUrl::fromLocalFile(dir + "/deeper/").toString(QUrl::FullyEncoded),
+                                  rbtest::kEventWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(pageText().contains("inside.ROF"), rbtest::kEventWaitMs);
     }
     void refresh_showsTheFileAsItIsNow() {
         const QString path = rbtest::workDir() + "/report.htm";
@@ -144,7 +147,7 @@ private slots:
         writeFile(path, "<html><body>second state</body></html>");
         QSignalSpy done(web, &QWebEngineView::loadFinished);
         web->Refresh();
-        QVERIFY(done.wait(20000));
+        QVERIFY(done.wait(rbtest::kEventWaitMs));
         QVERIFY(pageText().contains("second state"));
     }
     void refresh_listsTheFolderAnew_withoutAHistoryStep() {
@@ -157,17 +160,17 @@ private slots:
         QVERIFY(!pageText().contains("late.ROF"));
         writeFile(dir + "/late.ROF", "x");
         web->Refresh();
-        QTRY_VERIFY_WITH_TIMEOUT(pageText().contains("late.ROF"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(pageText().contains("late.ROF"), rbtest::kEventWaitMs);
         QCOMPARE(web->LocationURL(), QUrl::fromLocalFile(dir + "/").toString(QUrl::FullyEncoded));
         QSignalSpy back(web, &QWebEngineView::loadFinished);
         web->GoBack();
-        QVERIFY(back.wait(20000));
+        QVERIFY(back.wait(rbtest::kEventWaitMs));
         QCOMPARE(web->LocationURL(), QUrl::fromLocalFile(first).toString(QUrl::FullyEncoded));
     }
     void goHome_listsTheHomeFolder() {
         QSignalSpy done(web, &QWebEngineView::loadFinished);
         web->GoHome();
-        QVERIFY(done.wait(20000));
+        QVERIFY(done.wait(rbtest::kEventWaitMs));
         QCOMPARE(web->LocationURL(), QUrl::fromLocalFile(QDir::homePath() + "/").toString(QUrl::FullyEncoded));
     }
     void execWB_saveAs_savesThePageWhereTheDialogSays() {
@@ -178,7 +181,7 @@ private slots:
         dialogs->expectFile(DialogKind::SavePage, target);
         web->ExecWB(OLECMDID_SAVEAS, OLECMDEXECOPT_PROMPTUSER);
         QCOMPARE(dialogs->seen.last().text, QString("Saved.htm"));
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(target) && QFileInfo(target).size() > 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(target) && QFileInfo(target).size() > 0, rbtest::kEventWaitMs);
         QFile f(target);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll().contains("keep me"));
@@ -187,11 +190,20 @@ private slots:
         const QString path = rbtest::workDir() + "/cancel.htm";
         writeFile(path, "<html><head><title>Cancel</title></head><body>x</body></html>");
         QVERIFY(navigateAndWait(path));
-        const QStringList before = QDir(rbtest::workDir()).entryList(QDir::Files);
+        QStringList files = QDir(rbtest::workDir()).entryList(QDir::Files);
+        QSignalSpy saves(web->page()->profile(), &QWebEngineProfile::downloadRequested);
         dialogs->expectFile(DialogKind::SavePage, rbtest::workDir() + "/never.htm", IDCANCEL);
         web->ExecWB(OLECMDID_SAVEAS, OLECMDEXECOPT_PROMPTUSER);
-        QTest::qWait(200);
-        QCOMPARE(QDir(rbtest::workDir()).entryList(QDir::Files), before);
+        // Saves reach the profile in order: once a later save has been
+        // written, one started by the cancelled dialog would have come first.
+        const QString later = rbtest::workDir() + "/later.htm";
+        dialogs->expectFile(DialogKind::SavePage, later);
+        web->ExecWB(OLECMDID_SAVEAS, OLECMDEXECOPT_PROMPTUSER);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(later) && QFileInfo(later).size() > 0, rbtest::kEventWaitMs);
+        QCOMPARE(saves.count(), 1);
+        files << "later.htm";
+        files.sort();
+        QCOMPARE(QDir(rbtest::workDir()).entryList(QDir::Files), files);
     }
     void execWB_previewAndPrint_goThroughTheDialogService() {
         dialogs->expect({DialogKind::PrintPreview, {}, {}, 0, false, {IDOK, {}, 1}, {}});
@@ -204,18 +216,27 @@ private slots:
         writeFile(path, "<html><head><title>Preview</title></head><body><h1>Report</h1></body></html>");
         QVERIFY(navigateAndWait(path));
         bool sawDialog = false;
+        int printedAtClose = -1;
         int result = -1;
+        QSignalSpy printed(web, &QWebEngineView::printFinished);
         rbtest::ExpectedDialog d;
         d.kind = DialogKind::PrintPreview;
         d.act = [&](const DialogRequest& req) {
-            // The real dialog, closed while its first page is still being made.
-            QTimer::singleShot(20, [&] {
+            // The real dialog, closed the first moment the event loop runs
+            // with it there: its first page is made while it is being shown,
+            // before its own loop, so that moment falls inside the printing
+            // of that page.
+            QTimer look;
+            connect(&look, &QTimer::timeout, [&] {
                 for (QWidget* w : QApplication::topLevelWidgets())
-                    if (auto* p = qobject_cast<QPrintPreviewDialog*>(w)) {
+                    if (auto* p = qobject_cast<QPrintPreviewDialog*>(w); p && !sawDialog) {
                         sawDialog = true;
+                        printedAtClose = printed.count();
                         p->reject();
                     }
+                if (sawDialog) look.stop();
             });
+            look.start(0);
             const DialogAnswer a = req.showReal(req);
             result = a.result;
             return a;
@@ -224,11 +245,11 @@ private slots:
         QTimer stuck;  // a lost close leaves the dialog's loop running for ever
         stuck.setSingleShot(true);
         connect(&stuck, &QTimer::timeout, [] { qFatal("the print preview never ended"); });
-        stuck.start(60000);
+        stuck.start(rbtest::kEventWaitMs);
         web->ExecWB(OLECMDID_PRINTPREVIEW, OLECMDEXECOPT_DONTPROMPTUSER);
         stuck.stop();
-        watchdog->caught.clear();  // the real dialog was meant here
         QVERIFY(sawDialog);
+        QCOMPARE(printedAtClose, 0);
         QCOMPARE(result, int(IDCANCEL));
     }
 };

@@ -47,7 +47,7 @@ private slots:
         for (int i = 0; i < views.size(); ++i) {
             QSignalSpy done(views[i], &QWebEngineView::loadFinished);
             views[i]->Navigate(WritePage(QString("report%1.htm").arg(i), QString("Report %1").arg(i)));
-            QVERIFY(done.wait(20000));
+            QVERIFY(done.wait(rbtest::kEventWaitMs));
         }
     }
     void cleanup() {
@@ -65,10 +65,10 @@ private slots:
         QSignalSpy loaded(views[0], &QWebEngineView::loadFinished);
         QSignalSpy otherLoaded(views[1], &QWebEngineView::loadFinished);
         QCOMPARE(::kill(pid_t(pid), SIGKILL), 0);
-        QVERIFY(ended.wait(20000));
+        QVERIFY(ended.wait(rbtest::kEventWaitMs));
         QCOMPARE(ended.first().first().value<QWebEnginePage::RenderProcessTerminationStatus>(),
                  QWebEnginePage::KilledTerminationStatus);
-        QVERIFY(QTest::qWaitFor([&] { return !loaded.isEmpty(); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return !loaded.isEmpty(); }, rbtest::kEventWaitMs));
         QVERIFY(loaded.last().first().toBool());
         QCOMPARE(rbtest::PageText(views[0]), QString("Report 0"));
         QVERIFY(views[0]->page()->renderProcessPid() > 0);
