@@ -10,7 +10,7 @@
 #include "core/report_html.h"
 #include "support/load_watch.h"
 #include "support/page_text.h"
-#include "support/planted_files.h"
+#include "support/odd_files.h"
 #include "support/scripted_dialogs.h"
 #include "support/testenv.h"
 #include "vcl/application.h"
@@ -310,7 +310,7 @@ private slots:
         QTemporaryDir elsewhere;
         const QString target = elsewhere.filePath("notes.txt");
         WriteBytes(target, "someone's notes");
-        auto plant = [&] { return fifo ? rbtest::PlantFifo(report) : rbtest::PlantLink(report, target); };
+        auto plant = [&] { return fifo ? rbtest::MakeFifo(report) : rbtest::MakeLink(target, report); };
         QVERIFY(plant());
 
         // A new analyst, confirmed with Enter, rewrites the report.
@@ -318,10 +318,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(w->edt_anaman->hasFocus(), rbtest::kEventWaitMs);
         QTest::keyClicks(w->edt_anaman, "Wu Planted");
         {
-            rbtest::FifoRescue rescue(report);
+            rbtest::FifoRescue rescue(report, rbtest::FifoRescue::BlockedWriting);
             QTest::keyClick(w->edt_anaman, Qt::Key_Return);
-            rescue.release();
-            QVERIFY2(!rescue.hadToRescue(), "the report was written into the FIFO");
+            rescue.stop();
+            QVERIFY2(!rescue.rescued(), "the report was written into the FIFO");
         }
         QCOMPARE(ReadAll(target), QByteArray("someone's notes"));
         const QFileInfo written(report);

@@ -9,7 +9,7 @@
 #include "core/project_file.h"
 #include "core/report_html.h"
 #include "support/page_text.h"
-#include "support/planted_files.h"
+#include "support/odd_files.h"
 #include "support/scripted_dialogs.h"
 #include "support/testenv.h"
 #include "vcl/application.h"
@@ -367,13 +367,13 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("someone's notes");
         }
-        QVERIFY(fifo ? rbtest::PlantFifo(planted) : rbtest::PlantLink(planted, target));
+        QVERIFY(fifo ? rbtest::MakeFifo(planted) : rbtest::MakeLink(target, planted));
         {
-            rbtest::FifoRescue rescue(planted);
+            rbtest::FifoRescue rescue(planted, rbtest::FifoRescue::BlockedWriting);
             QTest::mouseClick(form->btn_compare, Qt::LeftButton);
-            rescue.release();
+            rescue.stop();
             core::SetReportClock({});
-            QVERIFY2(!rescue.hadToRescue(), "the report was written into the FIFO");
+            QVERIFY2(!rescue.rescued(), "the report was written into the FIFO");
         }
         QCOMPARE(ReadAll(target), QByteArray("someone's notes"));
         const QFileInfo written(form->ReportFileName);

@@ -95,15 +95,15 @@ private slots:
         }
         // A reader that would wait on a FIFO is let go after a while, so
         // that it fails here instead of hanging.
-        std::unique_ptr<rbtest::FifoRelease> release;
-        if (kind.contains("fifo")) release = std::make_unique<rbtest::FifoRelease>(kind == "fifo" ? path : Work("pipe"));
+        std::unique_ptr<rbtest::FifoRescue> release;
+        if (kind.contains("fifo")) release = std::make_unique<rbtest::FifoRescue>(kind == "fifo" ? path : Work("pipe"), rbtest::FifoRescue::BlockedReading);
 
         QByteArray bytes("not read");
         const InputRefusal got = core::ReadInputFile(readPath, limit, bytes);
         unreadable.reset();
         if (release) {
             release->stop();
-            QVERIFY2(!release->released(), "the reader waited for a writer");
+            QVERIFY2(!release->rescued(), "the reader waited for a writer");
         }
         QCOMPARE(int(got.kind), refusal);
         QCOMPARE(got.Why(), why);

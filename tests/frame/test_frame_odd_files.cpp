@@ -59,7 +59,7 @@ class TestFrameOddFiles : public QObject, public rbtest::FrameFixture {
     QPointer<compare::TCompareForm> compareForm;
     // What keeps an odd file odd while it is chosen.
     std::unique_ptr<rbtest::UnreadableScope> unreadable;
-    std::unique_ptr<rbtest::FifoRelease> release;
+    std::unique_ptr<rbtest::FifoRescue> release;
 
     void MakeShownFrame() {
         newFrame();
@@ -82,7 +82,7 @@ class TestFrameOddFiles : public QObject, public rbtest::FrameFixture {
             QVERIFY(rbtest::MakeFifo(path));
             // A reader that waits for a writer is let go after a while, so
             // that a broken build fails instead of hanging.
-            release = std::make_unique<rbtest::FifoRelease>(path);
+            release = std::make_unique<rbtest::FifoRescue>(path, rbtest::FifoRescue::BlockedReading);
         } else if (kind == "dev zero") {
             QVERIFY(rbtest::MakeLink("/dev/zero", path));
         } else if (kind == "folder") {
@@ -104,7 +104,7 @@ class TestFrameOddFiles : public QObject, public rbtest::FrameFixture {
         unreadable.reset();
         if (release) {
             release->stop();
-            QVERIFY2(!release->released(), "the reader waited for a writer on the FIFO");
+            QVERIFY2(!release->rescued(), "the reader waited for a writer on the FIFO");
             release.reset();
         }
     }
@@ -258,7 +258,7 @@ private slots:
         QFETCH(QString, file);
         MakeShownFrame();
         QVERIFY(rbtest::MakeFifo(Work(file)));
-        release = std::make_unique<rbtest::FifoRelease>(Work(file));
+        release = std::make_unique<rbtest::FifoRescue>(Work(file), rbtest::FifoRescue::BlockedReading);
         const bool table = file.endsWith(".ini");
         if (table) dialogs->expectMessage("錯誤訊息視窗", "找不到ROFfr.ini檔\n" + NotRegular, MB_ICONHAND, IDOK);
         NewWindowByUser();

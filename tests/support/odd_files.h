@@ -1,6 +1,6 @@
-// Things under a file's name that are no readable file: a FIFO, a link to a
-// device, a folder, a socket, a file the user may not read. Header-only,
-// Core and POSIX.
+// Things under a file's name that are no readable or writable file: a FIFO,
+// a link to a device or to a file elsewhere, a folder, a socket, a file the
+// user may not read. Header-only, Core and POSIX.
 #pragma once
 
 #include <QDir>
@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <mutex>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -57,16 +58,23 @@ private:
     bool ok_ = false;
 };
 
-// A safety net for a reader that does block on a FIFO: without it a broken
-// build would hang until the test runner kills it. Once a generous grace
-// has passed without stop(), it keeps opening the FIFO's writing end, which
-// lets a reader stuck in open() go on (to an empty file, which the test then
-// reports as a wrong answer). A reader that never blocks never meets it.
-class FifoRelease {
+// A safety net for a program that does block on a FIFO: without it a broken
+// build would hang until the test runner kills it. Once a generous grace has
+// passed without stop(), it plays the missing other end: for a program
+// blocked reading it keeps opening the writing end (the reader then goes on
+// to an empty file, which the test reports as a wrong answer); for one
+// blocked writing it opens the reading end and drains what comes. A program
+// that never blocks never meets it, and rescued() stays false.
+class FifoRescue {
 public:
-    explicit FifoRelease(const QString& fifo, std::chrono::seconds grace = std::chrono::seconds(30))
-        : path_(QFile::encodeName(fifo)), thread_([this, grace] { Run(grace); }) {}
-    ~FifoRelease() { stop(); }
+    enum Blocked { BlockedReading, BlockedWriting };
+    FifoRescue(const QString& fifo, Blocked side, std::chrono::seconds grace = std::chrono::seconds(30))
+        : path_(QFile::encodeName(fifo)), side_(side), thread_([this, grace] { Run(grace); }) {}
+    ~FifoRescue() { stop(); }
+    FifoRescue(const FifoRescue&) = delete;
+    FifoRescue& operator=(const FifoRescue&) = delete;
+
+    // The test is past the step that could block.
     void stop() {
         {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -75,27 +83,43 @@ public:
         wake_.notify_all();
         if (thread_.joinable()) thread_.join();
     }
-    bool released() const { return released_; }
+    // True when the program was still blocked after the grace.
+    bool rescued() const { return rescued_; }
 
 private:
     void Run(std::chrono::seconds grace) {
         std::unique_lock<std::mutex> lock(mutex_);
         if (wake_.wait_for(lock, grace, [this] { return stopped_; })) return;
+        if (side_ == BlockedWriting) {
+            rescued_ = true;
+            const int fd = ::open(path_.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd < 0) return;
+            char buffer[4096];
+            while (!stopped_) {
+                lock.unlock();
+                pollfd p{fd, POLLIN, 0};
+                if (::poll(&p, 1, 100) > 0 && ::read(fd, buffer, sizeof buffer) <= 0) ::usleep(10000);
+                lock.lock();
+            }
+            ::close(fd);
+            return;
+        }
         while (!stopped_) {
             // Non-blocking: without a reader this fails at once (ENXIO).
             const int fd = ::open(path_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
             if (fd >= 0) {
-                released_ = true;
+                rescued_ = true;
                 ::close(fd);
             }
             wake_.wait_for(lock, std::chrono::milliseconds(50), [this] { return stopped_; });
         }
     }
     QByteArray path_;
+    Blocked side_;
     std::mutex mutex_;
     std::condition_variable wake_;
     bool stopped_ = false;
-    std::atomic<bool> released_{false};
+    std::atomic<bool> rescued_{false};
     std::thread thread_;
 };
 
