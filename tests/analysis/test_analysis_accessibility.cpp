@@ -65,7 +65,7 @@ private slots:
                 continue;
             }
             actions->doAction(QAccessibleActionInterface::setFocusAction());
-            if (!QTest::qWaitFor([w] { return w->hasFocus(); }, 2000)) refused << Describe(w);
+            if (!QTest::qWaitFor([w] { return w->hasFocus(); }, rbtest::kEventWaitMs)) refused << Describe(w);
         }
         QVERIFY2(refused.isEmpty(), qPrintable(refused.join(QStringLiteral(", "))));
         // Asking for the focus opens nothing.

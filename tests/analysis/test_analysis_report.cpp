@@ -484,7 +484,7 @@ private slots:
                              beepedFirst = dialogs->beeps == QList<unsigned>{MB_ICONHAND};
                              shown = r.text;
                              return DialogAnswer{IDOK, {}, 1};
-                         }});
+                         }, {}});
         QVERIFY(!w->WriteProjectFile(dir.filePath(target)));
         QVERIFY2(dialogs->verify(), qPrintable(dialogs->report()));
         QVERIFY(beepedFirst);

@@ -384,9 +384,9 @@ private slots:
                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
                  (QStringList{QFileInfo(planted).fileName(), written.fileName()}));
         const QString url = QUrl::fromLocalFile(form->ReportFileName).toString(QUrl::FullyEncoded);
-        QVERIFY2(QTest::qWaitFor([&] { return form->WebBrowser1->LocationURL() == url; }, 30000),
+        QVERIFY2(QTest::qWaitFor([&] { return form->WebBrowser1->LocationURL() == url; }, rbtest::kEventWaitMs),
                  qPrintable(form->WebBrowser1->LocationURL()));
-        QVERIFY2(QTest::qWaitFor([&] { return rbtest::PageText(form->WebBrowser1).contains("案例一"); }, 30000),
+        QVERIFY2(QTest::qWaitFor([&] { return rbtest::PageText(form->WebBrowser1).contains("案例一"); }, rbtest::kEventWaitMs),
                  qPrintable(rbtest::PageText(form->WebBrowser1)));
     }
 

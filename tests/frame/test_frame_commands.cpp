@@ -105,7 +105,7 @@ private slots:
                     if (i->Name == item) i->Action()->trigger();
             }
         };
-        dialogs->expect({DialogKind(kind), {}, {}, 0, false, DialogAnswer{IDCANCEL, {}, 1}, {}});
+        dialogs->expect({DialogKind(kind), {}, {}, 0, false, DialogAnswer{IDCANCEL, {}, 1}, {}, {}});
         run();
         QVERIFY2(dialogs->verify(), qPrintable(dialogs->report()));
         QCOMPARE(dialogs->seen.size(), 1);
@@ -135,7 +135,7 @@ private slots:
         QVERIFY(frame->FilePreviewItem->Enabled());
         frame->FilePreviewItem->Action()->trigger();
         QVERIFY(dialogs->seen.isEmpty());
-        dialogs->expect({DialogKind::SavePage, {}, {}, 0, false, DialogAnswer{IDCANCEL, {}, 1}, {}});
+        dialogs->expect({DialogKind::SavePage, {}, {}, 0, false, DialogAnswer{IDCANCEL, {}, 1}, {}, {}});
         frame->FileOutItem->Action()->trigger();
     }
 

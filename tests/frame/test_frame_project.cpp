@@ -749,7 +749,7 @@ private slots:
             QTimer::singleShot(0, [&] {
                 QFileDialog* dlg = nullptr;
                 if (!QTest::qWaitFor([&] { return (dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())); },
-                                     10000))
+                                     rbtest::kEventWaitMs))
                     return;
                 auto* name = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                 if (!name || !QTest::qWaitForWindowActive(dlg, rbtest::kEventWaitMs) || !Focus(name)) {
@@ -775,6 +775,7 @@ private slots:
             });
             return r.showReal(r);
         };
+        saveAs.answersOnTop = [](const QWidget* w) { return qobject_cast<const QMessageBox*>(w) != nullptr; };
         dialogs->expect(saveAs);
         frame->FileSaveAsItem->Action()->trigger();
         QVERIFY(driven);

@@ -17,24 +17,32 @@ namespace rbtest {
 // innermost showing. Windows that come up on top of it are nobody's.
 class ScriptedDialogs::RealShowing : public QObject {
 public:
-    RealShowing(std::vector<const RealShowing*>& showings, const vcl::DialogRequest& r) : showings_(showings) {
+    RealShowing(std::vector<const RealShowing*>& showings, const vcl::DialogRequest& r,
+                std::function<bool(const QWidget*)> answersOnTop)
+        : showings_(showings), answersOnTop_(std::move(answersOnTop)) {
         if (r.kind == vcl::DialogKind::Modal && r.form) window_ = r.form;
-        else qApp->installEventFilter(this);
+        if (!window_ || answersOnTop_) qApp->installEventFilter(this);
         showings_.push_back(this);
     }
     ~RealShowing() override {
         qApp->removeEventFilter(this);
         showings_.erase(std::remove(showings_.begin(), showings_.end(), this), showings_.end());
     }
-    bool owns(const QWidget* w) const { return window_ && window_ == w; }
+    bool owns(const QWidget* w) const {
+        return w && ((window_ && window_ == w) || std::find(onTop_.begin(), onTop_.end(), w) != onTop_.end());
+    }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Show && !window_ && o->isWidgetType() && showings_.back() == this) {
+        if (e->type() == QEvent::Show && o->isWidgetType() && showings_.back() == this) {
             auto* w = static_cast<QWidget*>(o);
             if (w->isWindow() && (w->isModal() || w->testAttribute(Qt::WA_ShowModal))) {
-                window_ = w;
-                qApp->removeEventFilter(this);
+                if (!window_) {
+                    window_ = w;
+                    if (!answersOnTop_) qApp->removeEventFilter(this);
+                } else if (w != window_ && answersOnTop_ && answersOnTop_(w)) {
+                    onTop_.push_back(w);
+                }
             }
         }
         return false;
@@ -42,7 +50,9 @@ protected:
 
 private:
     std::vector<const RealShowing*>& showings_;
+    std::function<bool(const QWidget*)> answersOnTop_;
     QPointer<QWidget> window_;
+    std::vector<QPointer<QWidget>> onTop_;
 };
 
 namespace {
@@ -131,8 +141,8 @@ vcl::DialogAnswer ScriptedDialogs::Run(const vcl::DialogRequest& r) {
     // The act may show the real dialog: that showing is marked while it runs.
     vcl::DialogRequest asked = r;
     if (r.showReal)
-        asked.showReal = [this, real = r.showReal](const vcl::DialogRequest& q) {
-            const RealShowing showing(showings_, q);
+        asked.showReal = [this, real = r.showReal, onTop = d.answersOnTop](const vcl::DialogRequest& q) {
+            const RealShowing showing(showings_, q, onTop);
             return real(q);
         };
     return d.act(asked);

@@ -33,6 +33,12 @@ struct ExpectedDialog {
     vcl::DialogAnswer answer;
     // Runs instead of a fixed answer (a modal form can be driven here).
     std::function<vcl::DialogAnswer(const vcl::DialogRequest&)> act;
+    // With an act that shows the real dialog: the real dialog's own modal
+    // windows that the act answers itself (a file dialog's question before
+    // replacing a file). Such a window is marked as it shows, so the
+    // watchdog lets it pass however late the act's answer comes; any other
+    // window on top of the real dialog is still nobody's.
+    std::function<bool(const QWidget*)> answersOnTop;
 };
 
 class ScriptedDialogs : public vcl::DialogService {

@@ -35,12 +35,18 @@ class TestModalWatchdog : public QObject {
     }
     // A dialog shown past the dialog service. It ends when the watchdog
     // closes it, or else after the longest wait, so a watchdog that misses
-    // it fails the test instead of hanging it.
-    static void ShowStray() {
-        QDialog stray;
-        stray.setWindowTitle("stray");
-        QTimer::singleShot(rbtest::kEventWaitMs, &stray, &QDialog::accept);
-        stray.exec();
+    // it fails the test instead of hanging it. One titled "answered" is the
+    // real dialog's own, which the act answers itself once it has stayed up
+    // over two looks.
+    void ShowOnTop(const QString& title) {
+        QDialog onTop;
+        onTop.setWindowTitle(title);
+        QTimer::singleShot(rbtest::kEventWaitMs, &onTop, &QDialog::accept);
+        if (title == "answered")
+            QTimer::singleShot(0, &onTop, [&] {
+                if (OutlastTwoLooks()) onTop.accept();
+            });
+        onTop.exec();
     }
 
 private slots:
@@ -55,20 +61,26 @@ private slots:
     }
 
     void caughtAreTheRealDialogsNobodyAskedFor_data() {
+        // onTop: the title of a dialog that comes up on top (none when
+        // empty); the scripts answer the ones titled "answered" themselves.
         QTest::addColumn<int>("scripted");
-        QTest::addColumn<bool>("stray");
+        QTest::addColumn<QString>("onTop");
         QTest::addColumn<QStringList>("caught");
-        QTest::newRow("modal form its script shows") << int(Scripted::ModalForm) << false << QStringList();
-        QTest::newRow("message box its script shows") << int(Scripted::MessageBox) << false << QStringList();
+        QTest::newRow("modal form its script shows") << int(Scripted::ModalForm) << QString() << QStringList();
+        QTest::newRow("message box its script shows") << int(Scripted::MessageBox) << QString() << QStringList();
         QTest::newRow("stray dialog on a scripted modal form")
-            << int(Scripted::ModalForm) << true << QStringList{"stray"};
+            << int(Scripted::ModalForm) << "stray" << QStringList{"stray"};
         QTest::newRow("stray dialog on a scripted message box")
-            << int(Scripted::MessageBox) << true << QStringList{"stray"};
-        QTest::newRow("stray dialog alone") << int(Scripted::None) << true << QStringList{"stray"};
+            << int(Scripted::MessageBox) << "stray" << QStringList{"stray"};
+        QTest::newRow("stray dialog alone") << int(Scripted::None) << "stray" << QStringList{"stray"};
+        QTest::newRow("dialog on a scripted modal form that its script answers")
+            << int(Scripted::ModalForm) << "answered" << QStringList();
+        QTest::newRow("dialog on a scripted message box that its script answers")
+            << int(Scripted::MessageBox) << "answered" << QStringList();
     }
     void caughtAreTheRealDialogsNobodyAskedFor() {
         QFETCH(int, scripted);
-        QFETCH(bool, stray);
+        QFETCH(QString, onTop);
         QFETCH(QStringList, caught);
         // Inside the real showing: the dialog stays up over two looks of
         // the watchdog, a stray dialog may come on top, then the user
@@ -79,20 +91,25 @@ private slots:
                 QWidget* shown = QApplication::activeModalWidget();
                 if (!shown) return;
                 outlasted = OutlastTwoLooks() && shown->isVisible();
-                if (stray) ShowStray();
+                if (!onTop.isEmpty()) ShowOnTop(onTop);
                 if (auto* box = qobject_cast<QMessageBox*>(shown)) box->button(QMessageBox::Ok)->click();
                 else shown->close();
             });
             return r.showReal(r);
         };
+        auto answered = [](const QWidget* w) { return w->windowTitle() == "answered"; };
         switch (Scripted(scripted)) {
             case Scripted::None:
-                ShowStray();
+                ShowOnTop(onTop);
                 break;
             case Scripted::ModalForm: {
                 auto* f = new TForm(app.get());
                 f->SetCaption("scripted form");
-                dialogs->expectModal(showReal);
+                rbtest::ExpectedDialog form;
+                form.kind = DialogKind::Modal;
+                form.act = showReal;
+                form.answersOnTop = answered;
+                dialogs->expect(form);
                 f->ShowModal();
                 QVERIFY(f->isHidden());
                 delete f;
@@ -102,6 +119,7 @@ private slots:
                 rbtest::ExpectedDialog box;
                 box.caption = "scripted box";
                 box.act = showReal;
+                box.answersOnTop = answered;
                 dialogs->expect(box);
                 QCOMPARE(ShowMessageBox("text", "scripted box", MB_OK), int(IDOK));
                 break;

@@ -206,8 +206,8 @@ private slots:
         QCOMPARE(QDir(rbtest::workDir()).entryList(QDir::Files), files);
     }
     void execWB_previewAndPrint_goThroughTheDialogService() {
-        dialogs->expect({DialogKind::PrintPreview, {}, {}, 0, false, {IDOK, {}, 1}, {}});
-        dialogs->expect({DialogKind::Print, {}, {}, 0, false, {IDCANCEL, {}, 1}, {}});
+        dialogs->expect({DialogKind::PrintPreview, {}, {}, 0, false, {IDOK, {}, 1}, {}, {}});
+        dialogs->expect({DialogKind::Print, {}, {}, 0, false, {IDCANCEL, {}, 1}, {}, {}});
         web->ExecWB(OLECMDID_PRINTPREVIEW, OLECMDEXECOPT_DONTPROMPTUSER);
         web->ExecWB(OLECMDID_PRINT, OLECMDEXECOPT_PROMPTUSER);
     }
