@@ -1,13 +1,12 @@
 #include "vcl/bitbtn.h"
 
-#include "core/input_file.h"
+#include "vcl/image.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBitmap>
 #include <QFileInfo>
 #include <QIcon>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QStyle>
@@ -51,12 +50,8 @@ void TBitBtn::SetGlyph(const QPixmap& p) {
 }
 
 bool TBitBtn::LoadGlyph(const QString& fileName) {
-    // Opened as every picture from outside is: no FIFO or device holds it.
-    core::InputFile in;
-    if (!in.Open(fileName)) return false;
-    QImageReader reader(&in.File(), QFileInfo(fileName).suffix().toLower().toLatin1());
-    reader.setDecideFormatFromContent(true);
-    const QImage img = reader.read();
+    // Read as every picture from outside is: no FIFO or device holds it.
+    const QImage img = ReadPictureFile(fileName, QFileInfo(fileName).suffix().toLower().toLatin1());
     if (img.isNull()) return false;
     SetGlyph(QPixmap::fromImage(img));
     return true;

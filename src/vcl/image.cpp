@@ -2,19 +2,27 @@
 
 #include "vcl/application.h"
 
-#include "core/input_file.h"
-
 #include <QFileInfo>
-#include <cerrno>
-#include <cstring>
 #include <QImageReader>
 #include <QPointer>
+#include <cerrno>
+#include <cstring>
 
 namespace vcl {
 
 namespace {
 // The kinds the class library registers by extension (lower case).
 const char* const kKnownExtensions[] = {"bmp", "dib", "jpg", "jpeg", "ico", "png", "gif"};
+}
+
+QImage ReadPictureFile(const QString& fileName, const QByteArray& format, core::InputRefusal* refusal) {
+    core::InputFile in;
+    const bool opened = in.Open(fileName);
+    if (refusal) *refusal = in.Refusal();
+    if (!opened) return QImage();
+    QImageReader reader(&in.File(), format);
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
 }
 
 void TPicture::LoadFromFile(const QString& fileName) {
@@ -29,15 +37,13 @@ void TPicture::LoadFromFile(const QString& fileName) {
         throw EInvalidGraphic(QStringLiteral("Unknown picture file extension (.%1)").arg(ext));
     // A FIFO or device under a picture's name would hold the window's
     // creation for ever.
-    core::InputFile in;
-    if (!in.Open(fileName)) {
-        QString why = in.Refusal().Why();
+    core::InputRefusal refusal;
+    const QImage img = ReadPictureFile(fileName, ext.toLower().toLatin1(), &refusal);
+    if (refusal) {
+        QString why = refusal.Why();
         if (why.isEmpty()) why = QString::fromLocal8Bit(std::strerror(ENOENT));
         throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, why));
     }
-    QImageReader reader(&in.File(), ext.toLower().toLatin1());
-    reader.setDecideFormatFromContent(true);
-    const QImage img = reader.read();
     if (img.isNull()) throw EInvalidGraphic(QStringLiteral("Bitmap image is not valid"));
     Assign(QPixmap::fromImage(img));
 }

@@ -7,6 +7,9 @@
 
 #include "vcl/control.h"
 
+#include "core/input_file.h"
+
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <stdexcept>
@@ -24,6 +27,12 @@ public:
 };
 
 class TImage;
+
+// The picture in fileName, opened as every file from outside is (a FIFO or
+// device under the name is refused at once; refusal then says why) and
+// decoded by its content, format (the kind its extension names, lower case)
+// being the first guess. Null when it cannot be opened or decoded.
+QImage ReadPictureFile(const QString& fileName, const QByteArray& format, core::InputRefusal* refusal = nullptr);
 
 class TPicture {
 public:
