@@ -53,12 +53,6 @@ QByteArray ReadAll(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<cannot read>");
 }
 
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 QString FileUrl(const QString& path) { return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded); }
 
 using rbtest::PageText;
@@ -261,7 +255,7 @@ private slots:
         QCOMPARE(file, head);
         QVERIFY(file.endsWith("<table align=\"center\" border=\"2\" cellspacing=1 cellpadding=4>\n"));
         const QString mark = QDir(reports->path()).filePath("mark.htm");
-        WriteBytes(mark, "<html><body>mark</body></html>");
+        rbtest::writeBytes(mark, "<html><body>mark</body></html>");
         QVERIFY(loads.NothingBefore([&] { w->WebBrowser1->Navigate(mark); }, FileUrl(mark)));
     }
 
@@ -309,7 +303,7 @@ private slots:
         const QString report = w->ReportFileName;
         QTemporaryDir elsewhere;
         const QString target = elsewhere.filePath("notes.txt");
-        WriteBytes(target, "someone's notes");
+        rbtest::writeBytes(target, "someone's notes");
         auto plant = [&] { return fifo ? rbtest::MakeFifo(report) : rbtest::MakeLink(target, report); };
         QVERIFY(plant());
 
@@ -349,7 +343,7 @@ private slots:
         QStringList taken;
         for (int k = 0; k < 4; ++k) {
             const QString path = QDir(reports->path()).filePath(core::ReportBaseName(now.addSecs(k)));
-            WriteBytes(path, "someone else's report");
+            rbtest::writeBytes(path, "someone else's report");
             taken << path;
         }
         TChiForm* a = NewWindow();
@@ -472,7 +466,7 @@ private slots:
         QFETCH(QString, message);
         const QDir dir(reports->path());
         const QByteArray old = "an earlier save\r\n";
-        WriteBytes(dir.filePath("old.ROF"), old);
+        rbtest::writeBytes(dir.filePath("old.ROF"), old);
         QVERIFY(dir.mkpath("folder.ROF"));
         TChiForm* w = NewWindow();
         w->edt_icnum->SetText(legCount);
@@ -506,7 +500,7 @@ private slots:
 
     void nonNumberLegCountOnSave_conversionErrorBeforeTheFile() {
         const QString file = QDir(reports->path()).filePath("old.ROF");
-        WriteBytes(file, "an earlier save\n");
+        rbtest::writeBytes(file, "an earlier save\n");
         TChiForm* w = NewWindow();
         w->edt_icnum->SetText("");
         dialogs->expectMessage("Ovanta", "'' is not a valid integer value.", MB_OK | MB_ICONSTOP, IDOK);

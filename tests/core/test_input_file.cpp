@@ -15,14 +15,6 @@ using core::InputRefusal;
 
 namespace {
 
-QString Work(const QString& name) { return QDir(rbtest::workDir()).filePath(name); }
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    QCOMPARE(f.write(bytes), qint64(bytes.size()));
-}
-
 }  // namespace
 
 class TestInputFile : public QObject {
@@ -56,31 +48,31 @@ private slots:
         QFETCH(int, refusal);
         QFETCH(QString, why);
         constexpr qint64 limit = 1024 * 1024;
-        const QString path = Work("input.ROF");
+        const QString path = rbtest::workPath("input.ROF");
         QFile::remove(path);
         QDir(path).removeRecursively();
-        const QString plain = Work("plain.ROF");
+        const QString plain = rbtest::workPath("plain.ROF");
         const QByteArray content("line 1\nline 2\n");
-        WriteBytes(plain, content);
+        rbtest::writeBytes(plain, content);
         QByteArray expected = content;
         std::unique_ptr<rbtest::SocketFile> socket;
         std::unique_ptr<rbtest::UnreadableScope> unreadable;
         QString readPath = path;
         if (kind == "regular") {
-            WriteBytes(path, content);
+            rbtest::writeBytes(path, content);
         } else if (kind == "link") {
             QVERIFY(rbtest::MakeLink(plain, path));
         } else if (kind == "at limit" || kind == "above limit") {
             expected = QByteArray(kind == "at limit" ? limit : limit + 1, '\n');
-            WriteBytes(path, expected);
+            rbtest::writeBytes(path, expected);
         } else if (kind == "under a file") {
-            WriteBytes(path, content);
+            rbtest::writeBytes(path, content);
             readPath = path + "/inner.ROF";
         } else if (kind == "fifo") {
             QVERIFY(rbtest::MakeFifo(path));
         } else if (kind == "link to fifo") {
-            QVERIFY(rbtest::MakeFifo(Work("pipe")));
-            QVERIFY(rbtest::MakeLink(Work("pipe"), path));
+            QVERIFY(rbtest::MakeFifo(rbtest::workPath("pipe")));
+            QVERIFY(rbtest::MakeLink(rbtest::workPath("pipe"), path));
         } else if (kind == "dev zero") {
             QVERIFY(rbtest::MakeLink("/dev/zero", path));
         } else if (kind == "folder") {
@@ -89,14 +81,14 @@ private slots:
             socket = std::make_unique<rbtest::SocketFile>(path);
             QVERIFY(socket->ok());
         } else if (kind == "unreadable") {
-            WriteBytes(path, content);
+            rbtest::writeBytes(path, content);
             unreadable = std::make_unique<rbtest::UnreadableScope>(path);
             if (!unreadable->ok()) QSKIP("this system lets the test read a file of mode 000");
         }
         // A reader that would wait on a FIFO is let go after a while, so
         // that it fails here instead of hanging.
         std::unique_ptr<rbtest::FifoRescue> release;
-        if (kind.contains("fifo")) release = std::make_unique<rbtest::FifoRescue>(kind == "fifo" ? path : Work("pipe"), rbtest::FifoRescue::BlockedReading);
+        if (kind.contains("fifo")) release = std::make_unique<rbtest::FifoRescue>(kind == "fifo" ? path : rbtest::workPath("pipe"), rbtest::FifoRescue::BlockedReading);
 
         QByteArray bytes("not read");
         const InputRefusal got = core::ReadInputFile(readPath, limit, bytes);
@@ -113,8 +105,8 @@ private slots:
     }
 
     void readStart_givesTheFirstBytesAndSaysWhetherMoreFollow() {
-        const QString path = Work("start.ini");
-        WriteBytes(path, "0123456789");
+        const QString path = rbtest::workPath("start.ini");
+        rbtest::writeBytes(path, "0123456789");
         QByteArray bytes;
         bool more = false;
         QVERIFY(!core::ReadInputFileStart(path, 4, bytes, &more));

@@ -31,24 +31,17 @@ namespace {
 
 const QDateTime kBase(QDate(2025, 6, 15), QTime(10, 0, 0));
 
-QString Work(const QString& name) { return QDir(rbtest::workDir()).filePath(name); }
-QString HistoryFile() { return Work("ROFfile.ini"); }
+QString HistoryFile() { return rbtest::workPath("ROFfile.ini"); }
 
 QByteArray ReadBytes(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    f.write(bytes);
-}
-
 // A file at path with the given last-write time.
 QString Touch(const QString& path, const QDateTime& time) {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    WriteBytes(path, "x\n");
+    rbtest::writeBytes(path, "x\n");
     QFile f(path);
     f.open(QIODevice::ReadWrite);
     f.setFileTime(time, QFileDevice::FileModificationTime);
@@ -104,7 +97,7 @@ class TestFrameHistory : public QObject, public rbtest::FrameFixture {
     // Projects p0 .. p(n-1), p0 the newest (one day apart).
     static QStringList Projects(int n, const QString& folder = "proj") {
         QStringList out;
-        for (int i = 0; i < n; ++i) out << Touch(Work(QString("%1/p%2.ROF").arg(folder).arg(i)), kBase.addDays(-i));
+        for (int i = 0; i < n; ++i) out << Touch(rbtest::workPath(QString("%1/p%2.ROF").arg(folder).arg(i)), kBase.addDays(-i));
         return out;
     }
     // A menu text as the menu draws it: "&&" is one "&", a lone "&" marks
@@ -128,7 +121,7 @@ private slots:
     void initTestCase() { rbtest::copyShippedData(); }
     void init() {
         QFile::remove(HistoryFile());
-        QDir(Work("proj")).removeRecursively();
+        QDir(rbtest::workPath("proj")).removeRecursively();
         startFrameTest();
     }
     void cleanup() {
@@ -231,7 +224,7 @@ private slots:
     // ---- ordering by file time ------------------------------------------
 
     void sort_newestFirstStableMissingLast() {
-        const QString d = Work("proj/");
+        const QString d = rbtest::workPath("proj/");
         // Slot order, with the times the files get.
         const QString a = Touch(d + "a.ROF", QDateTime(QDate(2024, 12, 31), QTime(23, 59, 58)));
         const QString b = Touch(d + "b.ROF", QDateTime(QDate(2025, 1, 1), QTime(0, 0, 0)));
@@ -276,7 +269,7 @@ private slots:
         // The Open command hands its path on after the reader, whatever the
         // reader made of it.
         MakeFrame();
-        const QString path = Touch(Work("proj/not a project.ROF"), kBase);
+        const QString path = Touch(rbtest::workPath("proj/not a project.ROF"), kBase);
         dialogs->expectFile(DialogKind::OpenFile, path);
         dialogs->expect({});  // whatever the reader says about the file
         frame->FileOpen(nullptr);
@@ -284,7 +277,7 @@ private slots:
     }
 
     void emptyHistoryFile_receivesTheRun() {
-        WriteBytes(HistoryFile(), QByteArray());
+        rbtest::writeBytes(HistoryFile(), QByteArray());
         MakeFrame();
         QCOMPARE(frame->HistoryFilePath, QFileInfo(HistoryFile()).absoluteFilePath());
         QVERIFY(Listed().isEmpty());
@@ -296,11 +289,11 @@ private slots:
     }
 
     void load_sortsAndListsEveryEntry() {
-        const QString d = Work("proj/");
+        const QString d = rbtest::workPath("proj/");
         const QString old = Touch(d + "old.ROF", kBase.addDays(-3));
         const QString spaced = Touch(d + "two blanks.ROF", kBase.addDays(-1));  // the file as the list shows it
         const QString newest = Touch(d + "new.ROF", kBase);
-        WriteBytes(HistoryFile(), (old + "?\n" + d + "two  blanks.ROF?\n" + newest + "??").toUtf8());
+        rbtest::writeBytes(HistoryFile(), (old + "?\n" + d + "two  blanks.ROF?\n" + newest + "??").toUtf8());
         MakeFrame();
         QCOMPARE(Listed(), Numbered({newest, spaced, old}));
         QVERIFY(frame->File_line3->Visible());
@@ -309,8 +302,8 @@ private slots:
 
     void load_listsMissingFilesAtStartup() {
         const QStringList p = Projects(2);
-        const QString gone = Work("proj/gone.ROF");
-        WriteBytes(HistoryFile(), HistoryText({p[1], gone, p[0]}));
+        const QString gone = rbtest::workPath("proj/gone.ROF");
+        rbtest::writeBytes(HistoryFile(), HistoryText({p[1], gone, p[0]}));
         MakeFrame();
         // A missing file has no time and goes last, but it is listed.
         QCOMPARE(Listed(), Numbered({p[0], p[1], gone}));
@@ -320,7 +313,7 @@ private slots:
         QStringList p = Projects(12);
         // In the file oldest first: p11 .. p0; the first ten are p11 .. p2.
         QStringList reversed(p.rbegin(), p.rend());
-        WriteBytes(HistoryFile(), HistoryText(reversed));
+        rbtest::writeBytes(HistoryFile(), HistoryText(reversed));
         MakeFrame();
         QCOMPARE(Slots(), p.mid(2, 10));
         QCOMPARE(Listed(), Numbered(p.mid(2, 10)));
@@ -328,7 +321,7 @@ private slots:
 
     void load_fileWithoutEndKeepsItsClosedEntries() {
         const QStringList p = Projects(3);
-        WriteBytes(HistoryFile(), (p[0] + "?\n" + p[1] + "?\n" + p[2]).toUtf8());
+        rbtest::writeBytes(HistoryFile(), (p[0] + "?\n" + p[1] + "?\n" + p[2]).toUtf8());
         MakeFrame();
         QCOMPARE(Slots(), p.mid(0, 2));
         QVERIFY(!frame->HistoryFilePath.isEmpty());
@@ -337,7 +330,7 @@ private slots:
     void load_overlongEntrySkipped() {
         const QStringList p = Projects(2);
         const QString longPath = "/" + QString(260, 'x') + ".ROF";
-        WriteBytes(HistoryFile(), HistoryText({p[0], longPath, p[1]}));
+        rbtest::writeBytes(HistoryFile(), HistoryText({p[0], longPath, p[1]}));
         MakeFrame();
         QCOMPARE(Slots(), p);
     }
@@ -414,7 +407,7 @@ private slots:
         // Ten entries take a few KB; an entry megabytes into the file is
         // not looked for.
         const QStringList p = Projects(2);
-        WriteBytes(HistoryFile(), (p[0] + "?").toUtf8() + QByteArray(2 * kHistoryReadLimit, '\n') + (p[1] + "??").toUtf8());
+        rbtest::writeBytes(HistoryFile(), (p[0] + "?").toUtf8() + QByteArray(2 * kHistoryReadLimit, '\n') + (p[1] + "??").toUtf8());
         MakeFrame();
         QCOMPARE(Slots(), p.mid(0, 1));
         QCOMPARE(frame->HistoryFilePath, HistoryFile());
@@ -444,7 +437,7 @@ private slots:
     void load_unreadableFileIsLeftAlone() {
         const QStringList p = Projects(2);
         const QByteArray text = HistoryText(p);
-        WriteBytes(HistoryFile(), text);
+        rbtest::writeBytes(HistoryFile(), text);
         {
             rbtest::UnreadableScope unreadable(HistoryFile());
             if (!unreadable.ok()) QSKIP("this system lets the test read a file of mode 000");
@@ -453,7 +446,7 @@ private slots:
             MakeFrame();
             QVERIFY(Slots().isEmpty());
             QVERIFY(frame->HistoryFilePath.isEmpty());
-            frame->AddToHistory(Touch(Work("proj/new.ROF"), kBase.addDays(1)));
+            frame->AddToHistory(Touch(rbtest::workPath("proj/new.ROF"), kBase.addDays(1)));
             frame->WriteHistory(false);
         }
         QCOMPARE(ReadBytes(HistoryFile()), text);
@@ -461,9 +454,9 @@ private slots:
 
     void add_fullListReplacesTheOldest() {
         const QStringList p = Projects(10);
-        WriteBytes(HistoryFile(), HistoryText(p));
+        rbtest::writeBytes(HistoryFile(), HistoryText(p));
         MakeFrame();
-        const QString fresh = Touch(Work("proj/fresh.ROF"), kBase.addDays(1));
+        const QString fresh = Touch(rbtest::workPath("proj/fresh.ROF"), kBase.addDays(1));
         frame->AddToHistory(fresh);
         QStringList expected{fresh};
         expected += p.mid(0, 9);  // p9, the oldest, made room
@@ -471,7 +464,7 @@ private slots:
         QCOMPARE(Listed(), Numbered(expected));
         // A new path older than the rest lands in slot 10, replacing the
         // oldest again.
-        const QString older = Touch(Work("proj/older.ROF"), kBase.addYears(-1));
+        const QString older = Touch(rbtest::workPath("proj/older.ROF"), kBase.addYears(-1));
         frame->AddToHistory(older);
         expected[9] = older;
         QCOMPARE(Slots(), expected);
@@ -479,7 +472,7 @@ private slots:
 
     void add_knownPathChangesNothing() {
         const QStringList p = Projects(3);
-        WriteBytes(HistoryFile(), HistoryText(p));
+        rbtest::writeBytes(HistoryFile(), HistoryText(p));
         MakeFrame();
         const QStringList before = Listed();
         // Saved again: newest file now, still in its place.
@@ -504,10 +497,10 @@ private slots:
 
     void add_afterDeletionListsOnlyExistingFiles() {
         QStringList p = Projects(3);
-        WriteBytes(HistoryFile(), HistoryText(p));
+        rbtest::writeBytes(HistoryFile(), HistoryText(p));
         MakeFrame();
         QFile::remove(p[1]);
-        const QString fresh = Touch(Work("proj/fresh.ROF"), kBase.addDays(1));
+        const QString fresh = Touch(rbtest::workPath("proj/fresh.ROF"), kBase.addDays(1));
         frame->AddToHistory(fresh);
         QCOMPARE(Slots(), QStringList({fresh, p[0], p[2], p[1]}));  // the gone one keeps its slot, last
         QCOMPARE(Listed(), Numbered({fresh, p[0], p[2]}));
@@ -520,8 +513,8 @@ private slots:
         frame->FileNew(nullptr);
         auto* w = dynamic_cast<analysis::TChiForm*>(frame->ActiveMDIChild());
         QVERIFY(w);
-        QDir().mkpath(Work("proj"));
-        const QStringList p{Work("proj/one.ROF"), Work("proj/two.ROF"), Work("proj/three.ROF")};
+        QDir().mkpath(rbtest::workPath("proj"));
+        const QStringList p{rbtest::workPath("proj/one.ROF"), rbtest::workPath("proj/two.ROF"), rbtest::workPath("proj/three.ROF")};
         for (const QString& path : p) QVERIFY(w->WriteProjectFile(path));
         const int before = OpenWindows();
         for (int i = 0; i < 3; ++i) {
@@ -533,7 +526,7 @@ private slots:
         frame->AddToHistory(p[1]);
         frame->AddToHistory(p[0]);
         QFile::remove(p[1]);
-        const QString fresh = Touch(Work("proj/fresh.ROF"), kBase.addYears(-1));
+        const QString fresh = Touch(rbtest::workPath("proj/fresh.ROF"), kBase.addYears(-1));
         QFile::remove(fresh);
         QFile::copy(p[0], fresh);
         {
@@ -559,10 +552,10 @@ private slots:
     void pathWithAmpersand_shownAsItIs_andOpened() {
         // "R&D.ROF": the "&" is part of the name, not an accelerator mark,
         // in the history item and in the Window menu's list alike.
-        const QString path = Work("proj/R&D.ROF");
-        QDir().mkpath(Work("proj"));
+        const QString path = rbtest::workPath("proj/R&D.ROF");
+        QDir().mkpath(rbtest::workPath("proj"));
         QVERIFY(QFile::copy(QDir(rbtest::fixtureDir()).filePath("pf_roundabout_4.ROF"), path));
-        WriteBytes(HistoryFile(), HistoryText({path}));
+        rbtest::writeBytes(HistoryFile(), HistoryText({path}));
         MakeFrame();
         frame->Show();
         TMenuItem* item = frame->File_history[0];
@@ -587,9 +580,9 @@ private slots:
         // character shows as nothing: in the history item, the Window menu
         // and the window's title each shows as U+FFFD, while the item still
         // opens the path as it is.
-        QDir().mkpath(Work("proj"));
-        const QString rtl = Work("proj/rtl") + QChar(0x202E) + "gnp.ROF";
-        const QString bell = Work("proj/bell") + QChar(0x07) + QChar(0x9B) + ".ROF";
+        QDir().mkpath(rbtest::workPath("proj"));
+        const QString rtl = rbtest::workPath("proj/rtl") + QChar(0x202E) + "gnp.ROF";
+        const QString bell = rbtest::workPath("proj/bell") + QChar(0x07) + QChar(0x9B) + ".ROF";
         auto visible = [](QString s) {
             for (QChar& c : s)
                 if (c == QChar(0x202E) || c == QChar(0x07) || c == QChar(0x9B)) c = QChar::ReplacementCharacter;
@@ -602,7 +595,7 @@ private slots:
             QVERIFY(f.open(QIODevice::ReadWrite));
             QVERIFY(f.setFileTime(kBase.addDays(-days), QFileDevice::FileModificationTime));
         }
-        WriteBytes(HistoryFile(), HistoryText({rtl, bell}));
+        rbtest::writeBytes(HistoryFile(), HistoryText({rtl, bell}));
         MakeFrame();
         frame->Show();
         QCOMPARE(Listed(), Numbered({rtl, bell}));
@@ -627,8 +620,8 @@ private slots:
 
     void click_missingProjectIsReportedByTheReader() {
         const QStringList p = Projects(1);
-        const QString gone = Work("proj/gone.ROF");
-        WriteBytes(HistoryFile(), HistoryText({p[0], gone}));
+        const QString gone = rbtest::workPath("proj/gone.ROF");
+        rbtest::writeBytes(HistoryFile(), HistoryText({p[0], gone}));
         MakeFrame();
         dialogs->expectMessage("錯誤訊息視窗", QString());
         frame->File_history[1]->Click();
@@ -653,8 +646,8 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, text);
         core::setEdition(core::EditionId(edition));
-        const QString path = Touch(Work(name), kBase);
-        WriteBytes(HistoryFile(), HistoryText({path}));
+        const QString path = Touch(rbtest::workPath(name), kBase);
+        rbtest::writeBytes(HistoryFile(), HistoryText({path}));
         MakeFrame();
         dialogs->expectMessage(caption, text, MB_OK | MB_ICONHAND, IDOK);
         frame->File_history[0]->Click();
@@ -666,7 +659,7 @@ private slots:
 
     void write_exitKeepsEveryEntryCloseOnlyExistingOnes() {
         const QStringList p = Projects(4);
-        WriteBytes(HistoryFile(), HistoryText(p));
+        rbtest::writeBytes(HistoryFile(), HistoryText(p));
         MakeFrame();
         QFile::remove(p[0]);
         QFile::remove(p[2]);
@@ -684,7 +677,7 @@ private slots:
 
     void write_tenEntriesRoundTrip() {
         const QStringList p = Projects(10);
-        WriteBytes(HistoryFile(), HistoryText(p));
+        rbtest::writeBytes(HistoryFile(), HistoryText(p));
         MakeFrame();
         frame->WriteHistory(true);
         QCOMPARE(ReadBytes(HistoryFile()), HistoryText(p));
@@ -703,10 +696,10 @@ private slots:
     }
     void write_pathThatWouldComeBackOtherLeftOut() {
         QFETCH(QString, name);
-        WriteBytes(HistoryFile(), QByteArray());
+        rbtest::writeBytes(HistoryFile(), QByteArray());
         MakeFrame();
         const QStringList p = Projects(1);
-        const QString odd = Touch(Work("proj/" + name), kBase.addDays(-1));
+        const QString odd = Touch(rbtest::workPath("proj/" + name), kBase.addDays(-1));
         frame->AddToHistory(odd);
         frame->AddToHistory(p[0]);
         QCOMPARE(Listed(), Numbered({p[0], odd}));  // listed for the run
@@ -716,7 +709,7 @@ private slots:
 
     void write_fileRemovedDuringTheRunIsNotRecreated() {
         const QStringList p = Projects(2);
-        WriteBytes(HistoryFile(), HistoryText(p));
+        rbtest::writeBytes(HistoryFile(), HistoryText(p));
         MakeFrame();
         QFile::remove(HistoryFile());
         frame->WriteHistory(false);
@@ -727,7 +720,7 @@ private slots:
     void write_readOnlyFileKeepsItsContent() {
         if (IsRoot()) QSKIP("root writes every file");
         const QStringList p = Projects(2);
-        WriteBytes(HistoryFile(), HistoryText({p[0]}));
+        rbtest::writeBytes(HistoryFile(), HistoryText({p[0]}));
         MakeFrame();
         frame->AddToHistory(p[1]);
         QFile::setPermissions(HistoryFile(), QFile::ReadOwner);
@@ -738,7 +731,7 @@ private slots:
     // Closing ends the program; these come last.
     void exitWithRefusingChild_fileKeepsWhatExitWrote() {
         const QStringList p = Projects(3);
-        WriteBytes(HistoryFile(), HistoryText(p));
+        rbtest::writeBytes(HistoryFile(), HistoryText(p));
         MakeFrame();
         frame->Show();
         QFile::remove(p[1]);
@@ -759,7 +752,7 @@ private slots:
 
     void closeBox_writesOnlyExistingEntries() {
         const QStringList p = Projects(2);
-        WriteBytes(HistoryFile(), HistoryText(p));
+        rbtest::writeBytes(HistoryFile(), HistoryText(p));
         MakeFrame();
         frame->Show();
         QFile::remove(p[0]);

@@ -32,16 +32,9 @@ using namespace vcl;
 
 namespace {
 
-QString Work(const QString& name) { return QDir(rbtest::workDir()).filePath(name); }
-
-QByteArray ReadBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // A copy of a project fixture whose leg-count line says `legs`.
 bool ProjectWithLegCount(const QString& fixture, const QByteArray& legs, const QString& path) {
-    QList<QByteArray> lines = ReadBytes(QDir(rbtest::fixtureDir()).filePath(fixture)).split('\n');
+    QList<QByteArray> lines = rbtest::readBytes(QDir(rbtest::fixtureDir()).filePath(fixture)).split('\n');
     if (lines.size() < core::LegCountLine) return false;
     lines[core::LegCountLine - 1] = legs + "  ";
     QFile f(path);
@@ -192,17 +185,13 @@ private slots:
         core::setEdition(core::EditionId(edition));
         const bool roundabout = edition == int(core::EditionId::Roundabout);
         MakeShownFrame();
-        const QString path = Work(kind == "legs" && edition == int(core::EditionId::Velmore) ? "odd_v.ROF" : "odd.ROF");
+        const QString path = rbtest::workPath(kind == "legs" && edition == int(core::EditionId::Velmore) ? "odd_v.ROF" : "odd.ROF");
         if (kind == "legs" && !roundabout) {
-            QList<QByteArray> lines = ReadBytes(QDir(rbtest::fixtureDir()).filePath("pf_velmore_4.ROF")).split('\n');
-            lines[core::LegCountLine - 1] = legs + "  ";
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(lines.join('\n'));
+            QVERIFY(ProjectWithLegCount("pf_velmore_4.ROF", legs, path));
         } else {
             MakeOdd(kind, legs, path);
         }
-        const QByteArray before = kind == "legs" ? ReadBytes(path) : QByteArray();
+        const QByteArray before = kind == "legs" ? rbtest::readBytes(path) : QByteArray();
         const QString caption = warning ? (roundabout ? "警告訊息視窗" : "WARNING") : (roundabout ? "錯誤訊息視窗" : "ERROR");
         const unsigned flags = MB_OK | (warning ? MB_ICONEXCLAMATION : MB_ICONHAND);
 
@@ -225,7 +214,7 @@ private slots:
                 dialogs->expectFile(DialogKind::SaveFile, QString(), IDCANCEL);
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
                 QVERIFY2(dialogs->verify(), qPrintable(dialogs->report()));
-                QCOMPARE(ReadBytes(path), before);
+                QCOMPARE(rbtest::readBytes(path), before);
             } else {
                 QCOMPARE(Children(), 0);
             }
@@ -257,8 +246,8 @@ private slots:
         // Found as a file at start-up, a FIFO by the time a window reads it.
         QFETCH(QString, file);
         MakeShownFrame();
-        QVERIFY(rbtest::MakeFifo(Work(file)));
-        release = std::make_unique<rbtest::FifoRescue>(Work(file), rbtest::FifoRescue::BlockedReading);
+        QVERIFY(rbtest::MakeFifo(rbtest::workPath(file)));
+        release = std::make_unique<rbtest::FifoRescue>(rbtest::workPath(file), rbtest::FifoRescue::BlockedReading);
         const bool table = file.endsWith(".ini");
         if (table) dialogs->expectMessage("錯誤訊息視窗", "找不到ROFfr.ini檔\n" + NotRegular, MB_ICONHAND, IDOK);
         NewWindowByUser();

@@ -45,17 +45,6 @@ using namespace vcl;
 
 namespace {
 
-QByteArray ReadBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    f.write(bytes);
-}
-
 QString Fixture(const QString& name) { return rbtest::fixtureDir() + "/" + name; }
 
 int LaneCount(int column) { return column + 1 + column / 3; }  // 1, 2, 3, 5, 6, 7, 9
@@ -65,7 +54,7 @@ int LaneCount(int column) { return column + 1 + column / 3; }  // 1, 2, 3, 5, 6,
 // character, so the lanes of the copies are real counts.
 QString CopyFixture(const QString& fixture, const QString& as, const QMap<int, QByteArray>& replace = {},
                     int keep = -1) {
-    QList<QByteArray> lines = ReadBytes(Fixture(fixture)).split('\n');
+    QList<QByteArray> lines = rbtest::readBytes(Fixture(fixture)).split('\n');
     if (lines.last().isEmpty()) lines.removeLast();
     const bool velmore = fixture.startsWith(QLatin1String("pf_velmore"));
     const int legs = lines.size() > 10 ? lines[10].trimmed().toInt() : 0;
@@ -77,7 +66,7 @@ QString CopyFixture(const QString& fixture, const QString& as, const QMap<int, Q
     for (auto it = replace.begin(); it != replace.end(); ++it) lines[it.key() - 1] = it.value();
     if (keep >= 0) lines = lines.mid(0, keep);
     const QString path = QDir(rbtest::workDir()).filePath(as);
-    WriteBytes(path, lines.isEmpty() ? QByteArray() : lines.join('\n') + '\n');
+    rbtest::writeBytes(path, lines.isEmpty() ? QByteArray() : lines.join('\n') + '\n');
     return path;
 }
 
@@ -263,7 +252,7 @@ private slots:
         QVERIFY2(w->PictureError.isEmpty(), qPrintable(w->PictureError));
         QVERIFY(!w->img_rb->Picture()->Empty());
         QCOMPARE(frame->LegPicturePath(4, true).isEmpty(), false);
-        const QByteArray report = ReadBytes(w->ReportFileName);
+        const QByteArray report = rbtest::readBytes(w->ReportFileName);
         QVERIFY(report.contains("2345.6"));
         QVERIFY(report.contains("r15s3"));
 
@@ -430,9 +419,9 @@ private slots:
         // last value still reads.
         MakeFrame();
         const QString path = CopyFixture("pf_roundabout_4.ROF", "padded.ROF");
-        QByteArray bytes = ReadBytes(path);
+        QByteArray bytes = rbtest::readBytes(path);
         bytes += QByteArray(1024 * 1024 - bytes.size(), '\n');
-        WriteBytes(path, bytes);
+        rbtest::writeBytes(path, bytes);
         QCOMPARE(QFileInfo(path).size(), qint64(1024 * 1024));
         dialogs->expectFile(DialogKind::OpenFile, path);
         frame->FileOpenItem->Action()->trigger();
@@ -462,7 +451,7 @@ private slots:
         dialogs->expectFile(DialogKind::SaveFile, QString(), IDCANCEL);
         frame->FileSave(static_cast<TObject*>(nullptr));
         QCOMPARE(dialogs->seen.last().text, path);
-        QCOMPARE(ReadBytes(path).count('\n'), 100);
+        QCOMPARE(rbtest::readBytes(path).count('\n'), 100);
     }
 
     void open_fileWithoutLegCount_data() {
@@ -554,13 +543,13 @@ private slots:
     void save_writesAndClearsTheMarks() {
         MakeFrame();
         const QString path = CopyFixture("pf_roundabout_4.ROF", "saved.ROF");
-        const QByteArray asRead = ReadBytes(path);
+        const QByteArray asRead = rbtest::readBytes(path);
         TChiForm* w = Open(path);
         MarkChanged(w);
-        WriteBytes(path, "overwritten\n");
+        rbtest::writeBytes(path, "overwritten\n");
         frame->FileSave(static_cast<TObject*>(nullptr));
         // Nothing changed in the cells: the file is written back byte for byte.
-        QCOMPARE(ReadBytes(path), asRead);
+        QCOMPARE(rbtest::readBytes(path), asRead);
         QCOMPARE(w->Caption(), path);
         QCOMPARE(w->PromptFileName, path);
         VerifyUnmodified(w, frame);
@@ -577,7 +566,7 @@ private slots:
         frame->FileSave(static_cast<TObject*>(nullptr));
         QCOMPARE(dialogs->seen.last().text, QString("ROUNDABOUT1.ROF"));
         QCOMPARE(dialogs->seen.last().kind, DialogKind::SaveFile);
-        QCOMPARE(ReadBytes(path).count('\n'), 169);
+        QCOMPARE(rbtest::readBytes(path).count('\n'), 169);
         QCOMPARE(w->ProjectFileName, path);
         QCOMPARE(w->Caption(), path);
         VerifyUnmodified(w, frame);
@@ -692,7 +681,7 @@ private slots:
             w = NewWindow();
         }
         QVERIFY(w);
-        const QByteArray asRead = fromFile ? ReadBytes(old) : QByteArray();
+        const QByteArray asRead = fromFile ? rbtest::readBytes(old) : QByteArray();
         MarkChanged(w);
         w->edt_icnum->SetText(legs);
         const WindowState before = StateOf(w);
@@ -718,9 +707,9 @@ private slots:
         // for a window that never had one, the dialog again.
         w->edt_icnum->SetText("4");
         if (fromFile) {
-            WriteBytes(old, "overwritten\n");
+            rbtest::writeBytes(old, "overwritten\n");
             frame->FileSaveItem->Action()->trigger();
-            QCOMPARE(ReadBytes(old), asRead);
+            QCOMPARE(rbtest::readBytes(old), asRead);
             QCOMPARE(w->Caption(), old);
             VerifyUnmodified(w, frame);
         } else {
@@ -740,7 +729,7 @@ private slots:
         TChiForm* w = Open(path);
         MarkChanged(w);
         const QString other = QDir(rbtest::workDir()).filePath("b.ROF");
-        WriteBytes(other, "another project\n");
+        rbtest::writeBytes(other, "another project\n");
         QString asked;
         bool driven = false;
         rbtest::ExpectedDialog saveAs;
@@ -780,7 +769,7 @@ private slots:
         frame->FileSaveAsItem->Action()->trigger();
         QVERIFY(driven);
         QVERIFY2(asked.contains("b.ROF"), qPrintable(asked));
-        QCOMPARE(ReadBytes(other), QByteArray("another project\n"));
+        QCOMPARE(rbtest::readBytes(other), QByteArray("another project\n"));
         QCOMPARE(w->Caption(), path);
         QCOMPARE(w->Tag, 1);
     }
@@ -790,14 +779,14 @@ private slots:
         const QString folder = QDir(rbtest::workDir()).filePath("refusing");
         QDir().mkpath(folder);
         const QString path = CopyFixture("pf_roundabout_4.ROF", "refusing/kept.ROF");
-        const QByteArray asRead = ReadBytes(path);
+        const QByteArray asRead = rbtest::readBytes(path);
         TChiForm* w = Open(path);
         MarkChanged(w);
-        WriteBytes(path, "overwritten\n");
+        rbtest::writeBytes(path, "overwritten\n");
         core::SetFolderRefusesNewFiles([&](const QString& f) { return QDir(f) == QDir(folder); });
         frame->FileSaveItem->Action()->trigger();
         core::SetFolderRefusesNewFiles({});
-        QCOMPARE(ReadBytes(path), asRead);
+        QCOMPARE(rbtest::readBytes(path), asRead);
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"kept.ROF"});
         VerifyUnmodified(w, frame);
     }

@@ -4,7 +4,10 @@
 // folder of its own, so no test touches a user's files or another test's.
 
 #include <QApplication>
+#include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QString>
 #include <QTest>
 
@@ -25,6 +28,19 @@ QString workDir();
 QString buildDataDir();
 // Folder of hand-written fixture files.
 QString fixtureDir();
+// A file of that name in the working folder.
+inline QString workPath(const QString& name) { return QDir(workDir()).filePath(name); }
+// The file's bytes; empty when it cannot be read.
+inline QByteArray readBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+// Writes bytes as the whole file; the test fails when it cannot.
+inline void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    QCOMPARE(f.write(bytes), qint64(bytes.size()));
+}
 // Copies the shipped factor tables and pictures into the working folder.
 void copyShippedData(const QString& intoDir = workDir());
 
