@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLockFile>
 #include <QStandardPaths>
@@ -60,7 +61,13 @@ bool TInstanceLock::Acquire() {
     // question below: the asking and the listening happen under a lock file.
     QLockFile guard(path_ + QStringLiteral(".guard"));
     guard.setStaleLockTime(10000);
-    if (!guard.tryLock(kWaitMs * 2)) return false;
+    if (!guard.tryLock(kWaitMs * 2)) {
+        // Held: another copy is starting at this moment and becomes the running one.
+        if (guard.error() == QLockFile::LockFailedError) return false;
+        qWarning("The single-instance lock cannot be taken in %s; this copy runs without it.",
+                 qPrintable(QFileInfo(path_).path()));
+        return true;
+    }
     // Listening would replace a live copy's socket file, so ask first. A
     // socket file left by a copy that crashed answers nobody and is taken over.
     if (Ping(false)) return false;
@@ -68,8 +75,14 @@ bool TInstanceLock::Acquire() {
     auto* server = new QLocalServer(this);
     server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server->listen(path_)) {
+        // No other copy holds the name, it just cannot be taken here (say, the
+        // runtime folder's path is too long for a socket address). Ending now
+        // would look to the user as if the program never started, so this
+        // copy runs without the lock.
+        qWarning("The single-instance lock cannot be taken (%s); this copy runs without it.",
+                 qPrintable(server->errorString()));
         delete server;
-        return false;
+        return true;
     }
     server_ = server;
     connect(server_, &QLocalServer::newConnection, this, [this] {

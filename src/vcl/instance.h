@@ -19,7 +19,9 @@ public:
     // Asks a running copy holding this name to come to the front. True when
     // one answered (this copy should then end).
     bool SignalRunning();
-    // Takes the name; false when another copy holds it.
+    // Takes the name; false only when another copy holds it. When the name
+    // cannot be taken at all (the runtime folder refuses the socket), true
+    // without holding it: this copy then runs unguarded rather than ending.
     bool Acquire();
     bool Held() const { return server_ != nullptr; }
     // Called in the holder when a later copy asks for the front.

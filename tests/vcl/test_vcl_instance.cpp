@@ -1,6 +1,7 @@
 #include "support/testenv.h"
 #include "vcl/instance.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QTest>
@@ -53,6 +54,22 @@ private slots:
         TInstanceLock lock("stale");
         QVERIFY(!lock.SignalRunning());
         QVERIFY(lock.Acquire());
+    }
+
+    void runtimeFolderTooLongForASocket_runsWithoutTheLock() {
+        // A socket address holds at most 107 bytes; no copy can listen here.
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        const QString longFolder = QString::fromLocal8Bit(runtime) + "/" + QString(100, 'r');
+        QVERIFY(QDir().mkdir(longFolder));
+        QVERIFY(QFile::setPermissions(longFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        qputenv("XDG_RUNTIME_DIR", longFolder.toLocal8Bit());
+        TInstanceLock lock("Harnfeld-Ovanta");
+        const bool signalled = lock.SignalRunning();
+        const bool acquired = lock.Acquire();
+        qputenv("XDG_RUNTIME_DIR", runtime);
+        QVERIFY(lock.Held() == false);
+        QVERIFY(!signalled);
+        QVERIFY(acquired);  // was false: the program ended as if another copy ran
     }
 
     void socket_livesInTheUsersRuntimeFolder() {
