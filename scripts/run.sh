@@ -11,15 +11,8 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display: start $program from a desktop session (or under xvfb-run)." >&2
   exit 1
 fi
-cd build/bin
-# The report logos live under the user's config folder, where an installation
-# puts them; the programs use a logo only when it also stands beside them.
-# Place the shipped ones there unless the user has logos of their own.
-logos="${XDG_CONFIG_HOME:-$HOME/.config}/Tavrin/Img"
-for logo in harnfeld_logo_s.gif Harnfeld.gif; do
-  if [ ! -e "$logos/$logo" ]; then
-    mkdir -p "$logos"
-    cp "$logo" "$logos/$logo"
-  fi
-done
-exec "./$program"
+# The build's launcher, the same one an installation puts in bin/: it places
+# the report logos under the user's config folder unless the user has logos of
+# their own, changes into build/bin, where the data files are, and starts the
+# program there.
+exec "build/launchers/$program"

@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webengine-dev-tools
   libqt6webenginecore6-bin qt6-tools-dev libgl-dev qt6-image-formats-plugins
   libbenchmark-dev
-  xvfb xauth x11-xserver-utils imagemagick
+  xvfb xauth x11-xserver-utils imagemagick xdotool
   fonts-arphic-ukai fonts-noto-cjk qt6-translations-l10n
   fp-utils libchm-dev
   python3
