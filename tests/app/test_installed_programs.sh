@@ -56,14 +56,17 @@ wait_for() {
 DESTDIR="$work/stage" "$cmake" --install "$build" --prefix /opt/ovanta >>"$work/install.log"
 "$cmake" --install "$build" --prefix "$work/readonly" >>"$work/install.log"
 chmod -R a-w "$work/readonly"
+# A folder on the user's PATH with links to the installed launchers.
+mkdir "$work/linked"
+ln -s "$work/prefix/bin/roundabout" "$work/prefix/bin/velmore" "$work/linked/"
 
 # Where each tree keeps its launchers and its programs.
 declare -A launchers=(
     [prefix]="$work/prefix/bin" [stage]="$work/stage/opt/ovanta/bin"
-    [readonly]="$work/readonly/bin" [build]="$build/launchers")
+    [readonly]="$work/readonly/bin" [build]="$build/launchers" [linked]="$work/linked")
 declare -A programs=(
     [prefix]="$work/prefix/lib/ovanta" [stage]="$work/stage/opt/ovanta/lib/ovanta"
-    [readonly]="$work/readonly/lib/ovanta" [build]="$build/bin")
+    [readonly]="$work/readonly/lib/ovanta" [build]="$build/bin" [linked]="$work/prefix/lib/ovanta")
 
 # Running as root, permissions bind only once the capabilities that pass over
 # them are dropped; an ordinary user is bound anyway.
@@ -139,7 +142,9 @@ run_case() {
     local config="$home/.config" as=()
     mkdir -p "$home" "$start" "$run" "$own"
     chmod 700 "$run"
-    local envs=(PATH="$PATH" LANG=C.UTF-8 DISPLAY="$DISPLAY" HOME="$home" XDG_RUNTIME_DIR="$run"
+    # The linked launchers are started by name, as a command typed in a shell.
+    [ "$tree" != linked ] || launcher=$edition
+    local envs=(PATH="$work/linked:$PATH" LANG=C.UTF-8 DISPLAY="$DISPLAY" HOME="$home" XDG_RUNTIME_DIR="$run"
         QT_QPA_PLATFORM=xcb QTWEBENGINE_DISABLE_SANDBOX=1)
     local v
     for v in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
@@ -267,6 +272,7 @@ run_case config_unwritable_velmore   velmore    prefix    config-readonly    0  
 run_case folder_unlistable_roundabout roundabout prefix   folder-unlistable  0    "cannot read the program folder $work/prefix/lib/ovanta; starting the program anyway"
 run_case folder_missing_velmore      velmore    prefix    folder-missing     127  "the program folder $work/prefix/lib/ovanta is missing"
 run_case folder_closed_roundabout    roundabout prefix    folder-closed      126  "cannot enter the program folder $work/prefix/lib/ovanta: Permission denied"
+run_case linkOnPath_velmore         velmore    linked    fresh              0    -
 run_case build_roundabout            roundabout build     fresh              0    -
 
 if [ $failures -ne 0 ]; then
